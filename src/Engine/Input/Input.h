@@ -1,0 +1,73 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace Engine {
+
+enum class Key { W, A, S, D, Up, Down, Left, Right, Space, LeftShift, LeftControl, Escape, Count };
+
+/// The key of that name, in any case ("w", "Space", "LeftShift").
+std::optional<Key> KeyNamed(std::string_view name);
+
+enum class TouchPhase { Began, Moved, Still, Ended, Canceled };
+
+/// A finger, or the mouse while its left button is down. It is in one phase for a whole frame.
+struct Touch {
+    int id = 0;
+    /// Screen pixels from the bottom left.
+    glm::vec2 position{0};
+    /// The way gone since the last frame.
+    glm::vec2 delta{0};
+    TouchPhase phase = TouchPhase::Began;
+    /// Whether this is the mouse and not a real finger.
+    bool isMouse = false;
+
+    bool IsOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
+};
+
+/// What the player's hands do in this frame.
+class Input {
+public:
+    /// In the order in which they began, including those that end in this frame.
+    static std::span<const Touch> Touches();
+    /// The primary pointer is the oldest touch. Whether it went down in this frame, is down, and where it
+    /// last was.
+    static bool PointerPressed();
+    static bool PointerHeld();
+    static glm::vec2 PointerPosition();
+
+    static bool IsHeld(Key key);
+    /// -1, 0 or 1 on each axis (x right, y forward), from WASD and the arrow keys.
+    static glm::vec2 MoveAxes();
+    /// The mouse's movement in this frame (x right, y up), a tenth of a unit for each pixel.
+    static glm::vec2 MouseAxes();
+
+    /// A locked cursor is hidden and stays in the window. The window follows this flag.
+    static void SetCursorLocked(bool locked);
+    static bool IsCursorLocked();
+};
+
+/// How a window, or whatever stands in for one, reports input. It shows from the next frame on, and a touch
+/// or a key that comes and goes between two frames still lasts for one. Positions are screen pixels from the
+/// bottom left.
+class InputFeed {
+public:
+    /// The id of the touch that the mouse makes with its left button.
+    static constexpr int MouseId = -1;
+
+    static void TouchDown(int id, glm::vec2 position);
+    /// Ignored for a touch that is not down.
+    static void TouchMove(int id, glm::vec2 position);
+    static void TouchUp(int id, glm::vec2 position);
+    static void SetKey(Key key, bool held);
+    /// Relative movement in pixels, x right and y up.
+    static void MoveMouse(glm::vec2 pixels);
+    /// Cancels every touch and lets go of every key, as when the window loses the focus.
+    static void ReleaseAll();
+};
+
+} // namespace Engine
