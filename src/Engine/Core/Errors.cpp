@@ -1,0 +1,22 @@
+#include "Engine/Core/Errors.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace Engine {
+
+std::string TypeName(const std::type_info& type) {
+    const std::unique_ptr<char, decltype(&std::free)> readable(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
+    const std::string name = readable ? readable.get() : type.name();
+    const std::size_t scope = name.rfind("::", name.find('<'));
+    return scope == std::string::npos ? name : name.substr(scope + 2);
+}
+
+std::string FullText(const std::exception& error) {
+    return TypeName(typeid(error)) + ": " + error.what();
+}
+
+} // namespace Engine
