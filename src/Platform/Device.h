@@ -14,6 +14,9 @@ struct Device {
     std::string operatingSystem;
     float refreshRate = 60;
     float dpi = 96;
+
+    bool IsAndroid() const { return platformName == "Android"; }
+    bool IsIPhone() const { return platformName == "iPhone"; }
 };
 
 } // namespace Platform

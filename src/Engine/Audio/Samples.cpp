@@ -1,0 +1,28 @@
+#include "Engine/Audio/Samples.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+float Samples::Peak() const {
+    float peak = 0;
+    for (const float value : values)
+        peak = std::max(peak, std::abs(value));
+    return peak;
+}
+
+float Samples::Loudness() const {
+    const auto window = size_t(SampleRate / 20 * channels);
+    double energy = 0;
+    double most = 0;
+    for (size_t i = 0; i < values.size(); ++i) {
+        energy += values[i] * values[i];
+        if (i >= window)
+            energy -= values[i - window] * values[i - window];
+        most = std::max(most, energy);
+    }
+    return float(std::sqrt(most / double(window)));
+}
+
+} // namespace Engine

@@ -1,0 +1,141 @@
+#include "Engine/Audio/SoundDevice.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+constexpr size_t MaxChannels = 48;
+
+ALuint MakeBuffer(const AudioClip& clip) {
+    const Samples samples = clip.Render();
+    std::vector<ALshort> packed(samples.values.size());
+    std::ranges::transform(samples.values, packed.begin(),
+                           [](float value) { return ALshort(std::clamp(value, -1.f, 1.f) * 32767); });
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, samples.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, packed.data(),
+                 ALsizei(packed.size() * sizeof(ALshort)), SampleRate);
+    return buffer;
+}
+
+ALint StateOf(ALuint source) {
+    ALint state = AL_STOPPED;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    return state;
+}
+
+} // namespace
+
+struct SoundDevice::Context {
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+
+    static std::unique_ptr<Context> Open(ALCdevice* device, std::vector<ALCint> attributes) {
+        if (!device)
+            return nullptr;
+        // The limiter keeps a heap of sounds from clipping.
+        attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0});
+        auto opened = std::make_unique<Context>();
+        opened->device = device;
+        opened->context = alcCreateContext(device, attributes.data());
+        if (!opened->context || !alcMakeContextCurrent(opened->context))
+            return nullptr;
+        alDistanceModel(AL_NONE);
+        return opened;
+    }
+
+    ~Context() {
+        alcMakeContextCurrent(nullptr);
+        if (context)
+            alcDestroyContext(context);
+        alcCloseDevice(device);
+    }
+};
+
+std::unique_ptr<SoundDevice> SoundDevice::OpenSpeakers() {
+    auto context = Context::Open(alcOpenDevice(nullptr), {});
+    return std::unique_ptr<SoundDevice>(context ? new SoundDevice(std::move(context)) : nullptr);
+}
+
+std::unique_ptr<SoundDevice> SoundDevice::OpenLoopback() {
+    auto context = Context::Open(alcLoopbackOpenDeviceSOFT(nullptr),
+                                 {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                  ALC_FLOAT_SOFT, ALC_FREQUENCY, SampleRate});
+    return std::unique_ptr<SoundDevice>(context ? new SoundDevice(std::move(context)) : nullptr);
+}
+
+SoundDevice::SoundDevice(std::unique_ptr<Context> context) : _context(std::move(context)) {}
+
+SoundDevice::~SoundDevice() {
+    alDeleteSources(ALsizei(_channels.size()), _channels.data());
+    for (const auto& [name, buffer] : _buffers)
+        alDeleteBuffers(1, &buffer.get());
+}
+
+bool SoundDevice::Prepare(const AudioClip& clip) {
+    auto found = _buffers.find(clip.Name());
+    if (found == _buffers.end())
+        found = _buffers.emplace(clip.Name(), std::async(std::launch::async, MakeBuffer, clip)).first;
+    return found->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void SoundDevice::FinishPreparing() {
+    for (const auto& [name, buffer] : _buffers)
+        buffer.wait();
+}
+
+std::optional<SoundDevice::Channel> SoundDevice::Start(const AudioClip& clip, bool loop, Mix mix) {
+    ALuint source = 0;
+    if (_channels.size() < MaxChannels)
+        alGenSources(1, &source);
+    if (source == 0)
+        return std::nullopt;
+    _channels.push_back(source);
+    alSourcei(source, AL_BUFFER, ALint(_buffers.find(clip.Name())->second.get()));
+    alSourcei(source, AL_LOOPING, loop);
+    alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+    SetMix(source, mix);
+    alSourcePlay(source);
+    return source;
+}
+
+void SoundDevice::SetMix(Channel channel, Mix mix) {
+    // A pair of loudspeakers stands 30 degrees to either side.
+    const float sideways = std::clamp(mix.pan, -1.f, 1.f) * 0.5f;
+    alSourcef(channel, AL_GAIN, std::clamp(mix.gain, 0.f, 1.f));
+    alSource3f(channel, AL_POSITION, sideways, 0, -std::sqrt(1 - sideways * sideways));
+}
+
+bool SoundDevice::HasEnded(Channel channel) const {
+    return StateOf(channel) == AL_STOPPED;
+}
+
+void SoundDevice::Release(Channel channel) {
+    alDeleteSources(1, &channel);
+    std::erase(_channels, channel);
+}
+
+void SoundDevice::SetPaused(bool paused) {
+    for (const Channel channel : _channels) {
+        if (paused)
+            alSourcePause(channel);
+        else if (StateOf(channel) == AL_PAUSED)
+            alSourcePlay(channel);
+    }
+}
+
+Samples SoundDevice::Capture(float seconds) {
+    const auto frames = size_t(std::lround(seconds * SampleRate));
+    Samples mixed{2, std::vector<float>(frames * 2)};
+    alcRenderSamplesSOFT(_context->device, mixed.values.data(), ALCsizei(frames));
+    return mixed;
+}
+
+} // namespace Engine
