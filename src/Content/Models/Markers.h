@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Content/Models/Palette.h"
+
+/// What shows the player where to go. Flat marks lie just above y = 0 and are white, to be tinted; they
+/// should cast no shadow.
+namespace Content::Models {
+
+/// A fat yellow arrow, 1.2 high, that points down at its origin and leans back to face the camera.
+MeshPtr HintArrow();
+/// A flat arrow, 1 long, that points to +Z.
+MeshPtr GroundArrow();
+
+/// The dashed outline of a square of 2 x 2.
+MeshPtr BuyFrame();
+/// The rounded square within `BuyFrame`, just below it: the plate behind the icon and the price.
+MeshPtr BuyPlate();
+/// A ring, 1.4 across, around two footprints that face +Z: where a station is manned.
+MeshPtr StandMark();
+/// Four corners around a square of 2 x 2: where things are put down, picked up or paid.
+MeshPtr CornerMarks();
+
+/// A big padlock on a striped barrier: 2 x 2.1 x 0.6.
+MeshPtr LockSign();
+
+/// The round purple stage of an offer: 2.2 x 0.2. Its prize floats at `AdIslandPrizePoint`.
+MeshPtr AdIsland();
+inline const Vec3 AdIslandPrizePoint{0, 0.35f, 0};
+/// The prize of a money offer: a sack among wads and coins, 1.4 x 1.2.
+MeshPtr MoneyPrize(Setting setting);
+/// The prize of a speed offer: a pair of winged boots, 1.3 x 1. (`Kart` is the other, at a scale of 0.75.)
+MeshPtr BootsPrize();
+
+} // namespace Content::Models
