@@ -1,0 +1,52 @@
+#include "App/Game.h"
+
+#include "Content/Scenes/GameScenes.h"
+#include "Engine/Core/LogFile.h"
+#include "Engine/Scene/Scenes.h"
+
+#include <fmt/format.h>
+
+namespace App {
+
+using namespace Engine;
+
+namespace {
+
+LaunchOptions LaunchOptionsOf(const Options& options) {
+    const auto size = options.size.value_or(PixelSize());
+    // The prototype leaves the game's save alone.
+    return {.dataDirectory = options.scene ? "" : options.dataDirectory,
+            .screenWidth = size.width,
+            .screenHeight = size.height,
+            .seed = options.seed,
+            .virtualStart = options.virtualStart};
+}
+
+/// Everything goes to the log file, and what is wrong also to standard error.
+void StartLogging(const std::filesystem::path& directory) {
+    Log::Written().AddDetached([](const LogEntry& entry) {
+        if (entry.type != LogType::Info)
+            fmt::print(stderr, "{}\n", entry.ToString());
+    });
+    if (directory.empty())
+        return;
+    std::error_code ignored;
+    std::filesystem::create_directories(directory, ignored);
+    Slot<std::optional<LogFile>>().emplace(directory / "forecourt.log");
+}
+
+} // namespace
+
+Game::Game(const Options& options) : _runtime(LaunchOptionsOf(options)) {
+    StartLogging(options.dataDirectory);
+    Content::RegisterScenes();
+    Scenes::Load(options.scene.value_or(Content::BootSceneName));
+}
+
+void Game::Frame(double realSeconds) {
+    _runtime.Frame(realSeconds);
+    if (const auto& reason = Runtime::AbortReason())
+        throw std::runtime_error(*reason);
+}
+
+} // namespace App

@@ -1,0 +1,109 @@
+#include "App/Options.h"
+
+#include "Desktop/DataDirectory.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <random>
+
+namespace App {
+namespace {
+
+const char* NameOf(Program program) {
+    return program == Program::Driver ? "forecourt-drive" : "forecourt";
+}
+
+PixelSize ParseSize(const std::string& text) {
+    const auto isSound = [](int pixels) { return pixels >= 64 && pixels <= 8192; };
+    PixelSize size;
+    char cross = 0;
+    std::istringstream in(text);
+    if (!(in >> size.width >> cross >> size.height) || cross != 'x' || !in.eof() || !isSound(size.width) ||
+        !isSound(size.height))
+        throw UsageError(fmt::format("--size: '{}' is not WIDTHxHEIGHT, each from 64 to 8192", text));
+    return size;
+}
+
+Engine::UtcTime ParseStart(const std::string& text) {
+    const auto time = Engine::ParseUtc(text);
+    if (!time)
+        throw UsageError(fmt::format("--now: '{}' is not a time like 2027-01-15T12:00:00Z", text));
+    return *time;
+}
+
+void AddGameOptions(CLI::App& parser, Options& options) {
+    parser.add_option("--data-dir", options.dataDirectory, "Holds save.db and forecourt.log")
+        ->type_name("DIR");
+    parser
+        .add_option_function<std::string>(
+            "--size", [&](const std::string& text) { options.size = ParseSize(text); }, "The screen")
+        ->type_name("WxH");
+    parser.add_option("--language", options.language, "Sets and stores the language: Eng, Deu, Jpn, ...")
+        ->type_name("CODE");
+    parser.add_option("--settings", options.settingsFile, "Used in place of the shipped SDK settings")
+        ->type_name("FILE");
+    parser.add_option("--scene", options.scene, "Starts the cable-and-plug prototype")
+        ->check(CLI::IsMember({"Prototype"}));
+}
+
+void AddDriverOptions(CLI::App& parser, Options& options) {
+    const auto setAds = [&](const std::string& text) {
+        options.ads = text == "ready" ? AdSupply::Ready : text == "none" ? AdSupply::None : AdSupply::Fail;
+    };
+    parser.add_option("--seed", options.seed, "One seed and one input give one game");
+    parser.add_option("--fps", options.framesPerSecond, "Frames in a second of game time")
+        ->check(CLI::Range(10, 1000));
+    parser
+        .add_option_function<std::string>(
+            "--now", [&](const std::string& text) { options.virtualStart = ParseStart(text); },
+            "Where the virtual clock starts")
+        ->type_name("TIME");
+    parser.add_option_function<std::string>("--ads", setAds, "What the ad service answers")
+        ->check(CLI::IsMember({"ready", "none", "fail"}));
+}
+
+Options LauncherDefaults() {
+    std::random_device entropy;
+    return {.seed = std::uint64_t(entropy()) << 32 | entropy()};
+}
+
+} // namespace
+
+Options DriverDefaults() {
+    return {.size = PixelSize(), .virtualStart = Engine::ParseUtc("2027-01-15T12:00:00Z")};
+}
+
+std::optional<Options> ParseOptions(Program program, int argc, const char* const* argv) {
+    const bool isDriver = program == Program::Driver;
+    Options options = isDriver ? DriverDefaults() : LauncherDefaults();
+    options.dataDirectory = Desktop::DefaultDataDirectory();
+
+    CLI::App parser(isDriver ? "Plays Forecourt with no window, from commands on standard input."
+                             : "Run a roadside fuel station, and grow it into a service area.",
+                    NameOf(program));
+    AddGameOptions(parser, options);
+    if (isDriver)
+        AddDriverOptions(parser, options);
+    try {
+        parser.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        fmt::print("{}", parser.help());
+        return std::nullopt;
+    } catch (const CLI::ParseError& error) {
+        throw UsageError(error.what());
+    }
+    return options;
+}
+
+int RunProgram(Program program, int argc, const char* const* argv, int (*run)(const Options&)) {
+    try {
+        const auto options = ParseOptions(program, argc, argv);
+        return options ? run(*options) : 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}: {}\n", NameOf(program), error.what());
+        return dynamic_cast<const UsageError*>(&error) ? 2 : 1;
+    }
+}
+
+} // namespace App

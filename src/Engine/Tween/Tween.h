@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Engine/Core/Ref.h"
+#include "Engine/Tween/Ease.h"
+
+#include <functional>
+#include <memory>
+
+namespace Engine {
+
+struct TweenTrack;
+
+enum class Loop { Restart, Yoyo };
+
+/// A handle to a change over time, made by `Tweens`. The tween plays whether or not the handle is kept. It
+/// reads its start value when it begins to play, at this frame's tween step or after its delay, so it can be
+/// set up until then. It dies with its target. A fresh handle, and one to a tween that has ended, do nothing.
+class Tween {
+public:
+    static constexpr int Forever = -1;
+
+    Tween() = default;
+    explicit Tween(std::weak_ptr<TweenTrack> track) : _track(std::move(track)) {}
+
+    /// Out-quadratic unless this is called. A sequence has no ease of its own.
+    Tween SetEase(Ease ease) const;
+    Tween SetDelay(float seconds) const;
+    /// Plays that many times, or `Forever`. A yo-yo plays every second time backwards.
+    Tween SetLoops(int count, Loop kind = Loop::Restart) const;
+    /// Called at the end, unless the tween was killed or replaced, or the owner has been destroyed.
+    Tween OnComplete(const Object* owner, std::function<void()> callback) const;
+
+    bool IsPlaying() const;
+    /// Stops it where it is.
+    void Kill() const;
+
+protected:
+    friend class Sequence;
+    std::weak_ptr<TweenTrack> _track;
+};
+
+/// Tweens, waits and calls on one time line.
+///
+///     Sequence(object).Append(Tweens::Scale(object, 1.2f, 0.7f)).Append(Tweens::Scale(object, 1, 0.7f))
+///         .SetLoops(Tween::Forever);
+class Sequence : public Tween {
+public:
+    /// It dies with its target.
+    explicit Sequence(const Object& target);
+
+    /// After all that is in the sequence so far.
+    Sequence Append(const Tween& tween) const;
+    /// Together with what was appended last.
+    Sequence Join(const Tween& tween) const;
+    Sequence AppendInterval(float seconds) const;
+    Sequence AppendCallback(std::function<void()> callback) const;
+
+private:
+    Sequence Insert(const Tween& tween, bool afterAll) const;
+};
+
+} // namespace Engine

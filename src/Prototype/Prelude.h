@@ -1,0 +1,7 @@
+#pragma once
+
+#include "Engine/Prelude.h"
+
+namespace Prototype {
+using namespace Engine;
+}

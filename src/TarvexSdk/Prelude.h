@@ -1,0 +1,7 @@
+#pragma once
+
+#include "Engine/Prelude.h"
+
+namespace TarvexSdk {
+using namespace Engine;
+}

@@ -1,0 +1,44 @@
+#include "drive/Commands.h"
+
+#include <map>
+
+namespace Drive {
+
+using namespace Engine;
+
+namespace {
+
+void Wait(Driver& driver, Arguments& arguments) {
+    const double seconds = arguments.Seconds();
+    arguments.End();
+    driver.Wait(seconds);
+}
+
+void Away(Driver&, Arguments& arguments) {
+    const Seconds span(arguments.Number("seconds"));
+    arguments.End();
+    Runtime::Pause();
+    Clock::SkipUtc(span);
+    Runtime::Resume();
+}
+
+void Report(Driver& driver, Arguments& arguments) {
+    arguments.End();
+    driver.PrintReport();
+}
+
+} // namespace
+
+Command FindCommand(std::string_view name) {
+    static const std::map<std::string_view, Command> commands{
+        {"away", Away},
+        {"report", Report},
+        {"wait", Wait},
+    };
+    const auto found = commands.find(name);
+    if (found == commands.end())
+        throw CommandError("there is no such command");
+    return found->second;
+}
+
+} // namespace Drive

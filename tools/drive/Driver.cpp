@@ -1,0 +1,59 @@
+#include "drive/Driver.h"
+
+#include "Engine/Core/Log.h"
+#include "drive/Commands.h"
+
+#include <fmt/format.h>
+
+#include <iostream>
+
+namespace Drive {
+
+Driver::Driver(const App::Options& options, std::ostream& out)
+    : _game(options), _out(out), _frameSeconds(1.0 / options.framesPerSecond), _seed(options.seed) {}
+
+void Driver::Execute(std::string_view line) {
+    Arguments arguments(line);
+    if (!arguments.IsEmpty() && !line.starts_with('#'))
+        FindCommand(arguments.Word("a command"))(*this, arguments);
+}
+
+int Driver::Run(std::istream& commands) {
+    bool hasFailed = false;
+    for (std::string line; std::getline(commands, line);) {
+        try {
+            Execute(line);
+        } catch (const CommandError& error) {
+            fmt::print(stderr, "forecourt-drive: {}: {}\n", line, error.what());
+            hasFailed = true;
+        }
+    }
+    Quit();
+    return hasFailed || Engine::Log::ErrorCount() > 0 ? 1 : 0;
+}
+
+void Driver::Frame() {
+    const auto start = std::chrono::steady_clock::now();
+    _game.Frame(_frameSeconds);
+    _frameTimes.Add(std::chrono::steady_clock::now() - start);
+}
+
+void Driver::Wait(double seconds) {
+    for (long frames = std::lround(seconds / _frameSeconds); frames > 0; --frames)
+        Frame();
+}
+
+bool Driver::WaitUntil(const std::function<bool()>& condition, double limitSeconds) {
+    for (long frames = std::lround(limitSeconds / _frameSeconds); !condition(); --frames) {
+        if (frames <= 0)
+            return false;
+        Frame();
+    }
+    return true;
+}
+
+void Driver::PrintReport() {
+    _out << Report() << std::endl;
+}
+
+} // namespace Drive
