@@ -9,7 +9,7 @@ namespace Engine {
 struct Font {
     std::string family;
 
-    /// The installed font whose family the resource "NAME.font" names. Without that resource: none.
+    /// The font whose family the resource "NAME.font" names. Without that resource: none.
     static Font Load(std::string_view name);
 
     explicit operator bool() const { return !family.empty(); }
