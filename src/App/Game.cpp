@@ -3,6 +3,8 @@
 #include "Content/Scenes/GameScenes.h"
 #include "Engine/Core/LogFile.h"
 #include "Engine/Scene/Scenes.h"
+#include "Engine/Storage/DirectoryLock.h"
+#include "Engine/Storage/Storage.h"
 
 #include <fmt/format.h>
 
@@ -32,6 +34,8 @@ void StartLogging(const std::filesystem::path& directory) {
         return;
     std::error_code ignored;
     std::filesystem::create_directories(directory, ignored);
+    // A second copy of the game is turned away before it touches the first one's log.
+    const DirectoryLock probe(directory);
     Slot<std::optional<LogFile>>().emplace(directory / "forecourt.log");
 }
 
@@ -39,6 +43,7 @@ void StartLogging(const std::filesystem::path& directory) {
 
 Game::Game(const Options& options) : _runtime(LaunchOptionsOf(options)) {
     StartLogging(options.dataDirectory);
+    Storage(); // Loads the save now, so that the game does not start on one that is in use.
     Content::RegisterScenes();
     Scenes::Load(options.scene.value_or(Content::BootSceneName));
 }

@@ -21,7 +21,7 @@ protected:
 
 TEST_F(WalkMeshTest, OpenGroundIsCrossedInAStraightLine) {
     Build({});
-    for (const Vec2 to : {Vec2{17, 9}, Vec2{-3, 18}, Vec2{19, -4}, Vec2{-17.5f, -15}}) {
+    for (const Vec2& to : {Vec2{17, 9}, Vec2{-3, 18}, Vec2{19, -4}, Vec2{-17.5f, -15}}) {
         const auto path = Path({-18, -16}, to);
         ASSERT_EQ(path.size(), 1u);
         EXPECT_LT(Distance(path[0], to), 1e-3f);
@@ -33,7 +33,7 @@ TEST_F(WalkMeshTest, AThinWallIsPassedThroughItsDoor) {
                             Footprint::Between({6.1f, 0}, {20, 0.02f})};
     Build(walls);
     Vec2 at{-5, -5};
-    for (const Vec2 corner : Path(at, {-5, 5})) {
+    for (const Vec2& corner : Path(at, {-5, 5})) {
         for (float t = 0; t < 1; t += 0.01f)
             for (const Footprint& wall : walls)
                 ASSERT_GT(wall.DistanceTo(Lerp(at, corner, t)), Clearance / 3);

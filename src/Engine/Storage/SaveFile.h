@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Engine/Storage/DirectoryLock.h"
+#include "Engine/Storage/SaveDatabase.h"
+
+#include <future>
+#include <optional>
+
+namespace Engine {
+
+/// The save of one data directory, `save.db`, with its backup. Trouble with the disk is logged once and
+/// never thrown: the game plays on, and a later write tries again.
+class SaveFile {
+public:
+    /// Throws DirectoryInUseError when another copy of the game uses the directory.
+    explicit SaveFile(std::filesystem::path directory);
+
+    /// What the save holds. A damaged save is moved aside and its backup is used.
+    Preferences Load();
+
+    /// Stores `changes` in one transaction. `all` is the whole store with those changes, from which a
+    /// missing or damaged file is made anew. False when nothing could be stored.
+    bool Write(const Preferences& changes, const Preferences& all);
+
+    /// True while a checkpoint runs in the background; Write would wait for it.
+    bool IsBusy() const;
+
+    /// Replaces the backup, wholly or not at all, by a copy that holds `all`.
+    void BackUp(const Preferences& all);
+
+private:
+    Preferences Recover(const char* damage);
+    void Open(const Preferences& all);
+    void Replace(const Preferences& all);
+    void MoveAside();
+    std::filesystem::path FreeAsideName() const;
+    void CheckpointWhenDue();
+    void ReportFailure(const char* reason);
+
+    std::filesystem::path _directory;
+    std::filesystem::path _save;
+    std::filesystem::path _backup;
+    std::filesystem::path _draft;
+    std::optional<DirectoryLock> _lock;
+    std::optional<SaveDatabase> _database;
+    std::future<void> _checkpoint; // Declared after the database, so that it ends first.
+    int _writesSinceCheckpoint = 0;
+    bool _isDamaged = false;
+    bool _isFailing = false;
+};
+
+} // namespace Engine
