@@ -14,6 +14,8 @@ struct Device {
     std::string operatingSystem;
     float refreshRate = 60;
     float dpi = 96;
+    /// As the user's culture writes numbers.
+    char decimalSeparator = '.';
 
     bool IsAndroid() const { return platformName == "Android"; }
     bool IsIPhone() const { return platformName == "iPhone"; }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Root/Prelude.h"
+
+namespace Root::Common {
+
+/// How an item is turned while it lies on a carried stack.
+class RotationInHandsOverrider : public Component {
+public:
+    Vec3 rotation; ///< Local Euler angles.
+};
+
+} // namespace Root::Common

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <algorithm>
+#include <climits>
+
+namespace Root::Helpers {
+
+/// A sum that stops at the ends of the range instead of overflowing.
+constexpr int SaturatingSum(int first, int second) {
+    return static_cast<int>(std::clamp<long long>(static_cast<long long>(first) + second, INT_MIN, INT_MAX));
+}
+
+} // namespace Root::Helpers

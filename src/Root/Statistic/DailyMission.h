@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Root/Prelude.h"
+#include "Root/Statistic/MultiTypeValue.h"
+#include "Root/Statistic/StatisticEventType.h"
+
+namespace Root::Statistic {
+
+/// The numbers are in the save.
+enum class RewardType { Money, SpeedKarting, Diamonds };
+
+struct DailyMissionReward {
+    MultiTypeValue Value; ///< A double amount of money, or a float number of seconds.
+    RewardType Type = RewardType::Money;
+};
+
+struct DailyMission {
+    StatisticEventType Type{};
+    DailyMissionReward Reward;
+    MultiTypeValue CurrentValue;
+    MultiTypeValue RequiredValue;
+    bool RewardReceived = false;
+    std::function<MultiTypeValue()>
+        RequiredValueFunc; ///< Draws a target; only the catalogue's missions have it.
+    Event<> UpdateEvent;
+
+    bool IsAwardReady() const { return !RewardReceived && CurrentValue >= RequiredValue; }
+};
+
+using DailyMissions = std::vector<std::shared_ptr<DailyMission>>;
+
+} // namespace Root::Statistic
