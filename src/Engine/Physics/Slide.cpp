@@ -1,0 +1,112 @@
+#include "Engine/Physics/Slide.h"
+
+#include "Engine/Physics/PhysicsWorld.h"
+
+namespace Engine {
+
+namespace {
+
+/// A surface that faces up at least this much is stood on; any other is a wall.
+constexpr float GroundSlope = 0.55f;
+/// What counts as touching, on either side of a surface.
+constexpr float Skin = 0.004f;
+constexpr int Passes = 4;
+constexpr int MostStrides = 200;
+
+/// Ground lifts straight up and a wall pushes straight aside, so nothing creeps down a kerb or up a wall.
+Vec3 WayOut(const Gap& gap) {
+    if (gap.distance >= 0)
+        return {};
+    const Vec3 way = gap.normal.y > GroundSlope    ? Axis::Up
+                     : gap.normal.y > -GroundSlope ? Flat(gap.normal)
+                                                   : gap.normal;
+    return way * (-gap.distance / dot(way, gap.normal));
+}
+
+class Slider {
+public:
+    Slider(const Collider& round, const Volume& start, Vec3 motion) : _volume(start) {
+        Bounds way = start.Extent();
+        way.Add({way.min + motion, way.max + motion});
+        ColliderSet& colliders = Slot<PhysicsWorld>().colliders;
+        colliders.Refresh();
+        const RigidBody* own = round.Body();
+        const LayerMask met = colliders.LayersMetBy(round.GetObject().GetLayer());
+        for (const PlacedCollider* other : colliders.Within(way.Grown(4 * start.radius), met))
+            if (!other->isTrigger && other->collider != &round &&
+                !(other->body && (other->body == own || other->body->IsLoose())))
+                (other->body ? _moving : _fixed).push_back(&other->volume);
+    }
+
+    Vec3 Center() const { return _volume.center; }
+
+    /// Short enough that the centre never gets into a wall, which could let it out on the far side.
+    float LongestStride() const { return _volume.radius / 2; }
+
+    void Stride(Vec3 stride) {
+        const Vec3 from = _volume.center;
+        const float depthBefore = Depth();
+        _volume.center += stride;
+        Free();
+        // It has met a gap that it does not fit through.
+        if (Depth() > std::max(depthBefore, Skin))
+            _volume.center = from;
+    }
+
+    /// Fixed things push last and without limit: someone caught between a car and a wall stays out of the
+    /// wall.
+    void Free() {
+        for (int pass = 0; pass < Passes && Depth() > 0; ++pass) {
+            const Vec3 from = _volume.center;
+            PushOutOf(_moving);
+            _volume.center = MoveTowards(from, _volume.center, LongestStride());
+            PushOutOf(_fixed);
+        }
+    }
+
+    bool IsGrounded() const {
+        const auto carries = [&](const Volume* other) {
+            const Gap gap = GapBetween(_volume, *other);
+            return gap.distance < Skin && gap.normal.y > GroundSlope;
+        };
+        return std::ranges::any_of(_fixed, carries) || std::ranges::any_of(_moving, carries);
+    }
+
+private:
+    void PushOutOf(const std::vector<const Volume*>& others) {
+        for (const Volume* other : others)
+            _volume.center += WayOut(GapBetween(_volume, *other));
+    }
+
+    /// How deep it is in whatever it is deepest in; 0 for what rounding leaves.
+    float Depth() const {
+        float depth = 0;
+        for (const auto* others : {&_moving, &_fixed})
+            for (const Volume* other : *others)
+                depth = std::max(depth, -GapBetween(_volume, *other).distance);
+        return depth > 1e-4f ? depth : 0;
+    }
+
+    Volume _volume;
+    std::vector<const Volume*> _moving;
+    std::vector<const Volume*> _fixed;
+};
+
+} // namespace
+
+SlideResult Slide(const Collider& round, Vec3 startOffset, Vec3 motion) {
+    Volume start = round.WorldVolume();
+    start.center += startOffset;
+    Slider slider(round, start, motion);
+    slider.Free();
+    // Apart, so that being stuck in a corner does not keep anyone from falling.
+    for (const Vec3& part : {Flat(motion), Vec3(0, motion.y, 0)}) {
+        const float strides =
+            std::min(std::ceil(Length(part) / std::max(slider.LongestStride(), Skin)), float(MostStrides));
+        for (int i = 0; i < int(strides); ++i)
+            slider.Stride(part / strides);
+    }
+    return {slider.Center() - start.center, slider.IsGrounded()};
+}
+
+} // namespace Engine
