@@ -1,0 +1,125 @@
+#include "Desktop/Window.h"
+
+#include "Desktop/WindowInput.h"
+#include "Engine/Graphics/GraphicsError.h"
+#include "Engine/Input/Input.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace Desktop {
+
+namespace {
+
+constexpr std::chrono::milliseconds MinimisedNap{100};
+
+[[noreturn]] void Fail(const std::string& what) {
+    throw Engine::GraphicsError(what + ": " + SDL_GetError());
+}
+
+glm::ivec2 FittedScreenSize() {
+    SDL_Rect display{0, 0, 540, 1200};
+    SDL_GetDisplayUsableBounds(0, &display);
+    // A tenth of the height is left for the title bar.
+    const int width = std::min(display.h * 9 / 20, display.w);
+    return {width, width * 2};
+}
+
+SDL_Window* Open(const char* title, glm::ivec2 size) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    return SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+}
+
+} // namespace
+
+Window::Video::Video() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Left to itself, SDL would fall back on a window that nobody can see.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,kmsdrm", SDL_HINT_DEFAULT);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        Fail("There is no display to open a window on");
+    // Held keys are for walking, and must not bring up an input method.
+    SDL_StopTextInput();
+}
+
+Window::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Window(const char* title, std::optional<glm::ivec2> screenSize)
+    : _screenSize(screenSize.value_or(FittedScreenSize())),
+      _window(Open(title, _screenSize), SDL_DestroyWindow),
+      _context(_window ? SDL_GL_CreateContext(_window.get()) : nullptr, SDL_GL_DeleteContext) {
+    if (!_context)
+        Fail("OpenGL ES 3.0 is not available");
+    SDL_GL_SetSwapInterval(1);
+}
+
+Letterbox Window::PictureBox() const {
+    glm::ivec2 windowSize;
+    SDL_GL_GetDrawableSize(_window.get(), &windowSize.x, &windowSize.y);
+    return {_screenSize, windowSize};
+}
+
+void Window::DescribeDisplay(Platform::Device& device) const {
+    const int display = SDL_GetWindowDisplayIndex(_window.get());
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        device.refreshRate = float(mode.refresh_rate);
+    if (float dpi = 0; SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0)
+        device.dpi = dpi;
+}
+
+void Window::HandleEvents() {
+    if (_isMinimised)
+        std::this_thread::sleep_for(MinimisedNap);
+    if (_isCursorLocked != Engine::Input::IsCursorLocked()) {
+        _isCursorLocked = !_isCursorLocked;
+        SDL_SetRelativeMouseMode(SDL_bool(_isCursorLocked));
+    }
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT)
+            _isClosed = true;
+        else if (event.type == SDL_WINDOWEVENT)
+            HandleWindowEvent(event.window.event);
+        else
+            FeedInput(event, PictureBox());
+    }
+}
+
+void Window::HandleWindowEvent(int kind) {
+    switch (kind) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+        _isMinimised = true;
+        [[fallthrough]];
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        Engine::InputFeed::ReleaseAll();
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+        _isMinimised = false;
+        break;
+    default:
+        break;
+    }
+}
+
+void Window::Present() const {
+    SDL_GL_SwapWindow(_window.get());
+}
+
+} // namespace Desktop

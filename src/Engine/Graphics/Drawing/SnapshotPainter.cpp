@@ -1,0 +1,121 @@
+#include "Engine/Graphics/Drawing/SnapshotPainter.h"
+
+#include "Engine/Graphics/Drawing/Sky.h"
+
+namespace Engine {
+
+namespace {
+
+/// Less than on the ground itself, so that a price in the shade stays easy to read.
+constexpr float GroundCardShadowShare = 0.7f;
+
+Vec3 Channels(Color color) {
+    return {color.r, color.g, color.b};
+}
+
+bool IsLying(const Card& card) {
+    return std::abs(card.right.y) + std::abs(card.up.y) < 0.01f * (Length(card.right) + Length(card.up));
+}
+
+/// The lamps nearest to the eye win when there are too many.
+void SetLamps(FrameUniforms& uniforms, std::vector<Lamp> lamps, Vec3 eye) {
+    std::ranges::stable_sort(lamps, {}, [&](const Lamp& lamp) { return Distance(lamp.position, eye); });
+    for (int i = 0; i < std::min(int(lamps.size()), FrameUniforms::MaxLamps); ++i) {
+        uniforms.lampPlaces[i] = {lamps[i].position, 1 / lamps[i].range};
+        uniforms.lampLights[i] = {lamps[i].light, 0};
+    }
+}
+
+} // namespace
+
+Gl::Tally SnapshotPainter::Paint(const Snapshot& snapshot, const DrawList& screenLayer) {
+    const glm::ivec2 size(snapshot.view.Pixels());
+    if (!_surface || _surface->Size() != size)
+        _surface.emplace(size);
+    _tally = {};
+    _atlas.BeginPicture();
+    _solids.Prepare(snapshot);
+    _shadowMap.Aim(snapshot.view, snapshot.sun);
+    SetUniforms(snapshot);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+
+    PaintShadows();
+    _surface->BeginWorld(snapshot.background ? Channels(*snapshot.background) : Haze);
+    if (!snapshot.background)
+        PaintScreenLayer(PaintSky(snapshot.view));
+    PaintWorld(snapshot);
+    _surface->EndWorld();
+    PaintScreenLayer(screenLayer);
+    return _tally;
+}
+
+void SnapshotPainter::SetUniforms(const Snapshot& snapshot) {
+    FrameUniforms uniforms{.worldToClip = snapshot.view.WorldToClip(),
+                           .worldToShadow = _shadowMap.WorldToMap(),
+                           .viewpoint = snapshot.view.Viewpoint(),
+                           .toSun = {-snapshot.sun.direction, 0},
+                           .sunLight = {Channels(snapshot.sun.light), 0},
+                           .skyLight = {Channels(snapshot.sun.skyLight), 0},
+                           .shadowTexel = _shadowMap.Texel(),
+                           .screenPixels = {snapshot.view.Pixels(), 0, 0}};
+    SetLamps(uniforms, snapshot.lamps, snapshot.view.Eye());
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, _uniforms);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof uniforms, &uniforms, GL_STREAM_DRAW);
+}
+
+void SnapshotPainter::PaintShadows() {
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    _shadowMap.Begin();
+    _shaders.shadow.Use();
+    _solids.Draw(Pass::Shadow, _tally);
+    _shadowMap.End();
+}
+
+void SnapshotPainter::PaintWorld(const Snapshot& snapshot) {
+    const Gl::Program& solidShader = snapshot.lamps.empty() ? _shaders.solid : _shaders.solidWithLamps;
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    solidShader.Use();
+    _solids.Draw(Pass::Opaque, _tally);
+
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    PaintCards(snapshot, true);
+    solidShader.Use();
+    _solids.Draw(Pass::SeeThrough, _tally);
+    PaintCards(snapshot, false);
+}
+
+/// Within one order, lying cards are drawn from the lowest up and the others from the farthest on.
+void SnapshotPainter::PaintCards(const Snapshot& snapshot, bool lying) {
+    std::vector<const Card*> cards;
+    for (const Card& card : snapshot.cards)
+        if (IsLying(card) == lying)
+            cards.push_back(&card);
+    const Vec3 towardsTop = lying ? Axis::Up : -snapshot.view.Forward();
+    std::ranges::stable_sort(cards, {}, [&](const Card* card) {
+        // Rounded, so that cards in one plane keep their order whatever the rounding errors.
+        return std::pair(card->order, std::round(dot(card->center, towardsTop) * 500));
+    });
+    for (const Card* card : cards)
+        _flats.Add(*card, lying ? GroundCardShadowShare : 0);
+
+    // A card that lies right on a surface wins against it.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1, -4);
+    _shaders.card.Use();
+    _flats.Flush(_tally);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void SnapshotPainter::PaintScreenLayer(const DrawList& list) {
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    _shaders.screen.Use();
+    _flats.Add(list);
+    _flats.Flush(_tally);
+}
+
+} // namespace Engine

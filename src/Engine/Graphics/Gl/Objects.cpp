@@ -1,0 +1,42 @@
+#include "Engine/Graphics/Gl/Objects.h"
+
+#include "Engine/Graphics/GraphicsError.h"
+
+namespace Engine::Gl {
+
+namespace {
+
+const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
+}
+
+} // namespace
+
+Texture::Texture(GLenum format, glm::ivec2 size) {
+    glBindTexture(GL_TEXTURE_2D, *this);
+    glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void SetAttribute(GLuint location, int count, GLenum type, std::size_t stride, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, GLsizei(stride), BufferOffset(offset));
+}
+
+void CheckFramebuffer() {
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw GraphicsError("The graphics driver cannot draw a picture of this size.");
+}
+
+void Tally::Draw(std::size_t firstIndex, std::size_t indexCount, std::size_t copies) {
+    if (indexCount == 0 || copies == 0)
+        return;
+    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT,
+                            BufferOffset(firstIndex * sizeof(GLuint)), GLsizei(copies));
+    ++drawCalls;
+    triangles += int(indexCount / 3 * copies);
+}
+
+} // namespace Engine::Gl
