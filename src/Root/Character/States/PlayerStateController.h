@@ -1,0 +1,43 @@
+#pragma once
+
+namespace Root::Character {
+
+class Player;
+
+/// The numbers are those of the animator's "State".
+enum class PlayerState { Idle, Move };
+
+} // namespace Root::Character
+
+namespace Root::Character::States {
+
+/// What the player does in each frame of one state.
+class PlayerStateController {
+public:
+    explicit PlayerStateController(Player& player) : _player(player) {}
+    virtual ~PlayerStateController() = default;
+
+    virtual PlayerState SupportedState() const = 0;
+    virtual void UpdateState() = 0;
+
+protected:
+    Player& _player;
+};
+
+class PlayerIdleStateController : public PlayerStateController {
+public:
+    using PlayerStateController::PlayerStateController;
+
+    PlayerState SupportedState() const override { return PlayerState::Idle; }
+    void UpdateState() override;
+};
+
+class PlayerMoveStateController : public PlayerStateController {
+public:
+    using PlayerStateController::PlayerStateController;
+
+    PlayerState SupportedState() const override { return PlayerState::Move; }
+    void UpdateState() override;
+};
+
+} // namespace Root::Character::States

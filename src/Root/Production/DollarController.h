@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Root/Prelude.h"
+
+namespace Root::Production {
+
+class MoneyProducerController;
+
+/// One banknote.
+class DollarController : public Component {
+public:
+    double moneyCount = 0;
+    Ref<MoneyProducerController> moneyProducerController;
+    /// A collector has claimed it.
+    bool IsTaken = false;
+
+    /// The ranges from which its flight is drawn.
+    float minHeight = 0, maxHeight = 0;
+    float minWidth = 0, maxWidth = 0;
+    float minRotation = 0, maxRotation = 0;
+    float minDelay = 0, maxDelay = 0;
+    float minDuration = 0, maxDuration = 0;
+    float minScale = 1, maxScale = 1;
+
+    /// Jumps up, flies into that point of the player, and is paid there, times the player's income
+    /// multiplier.
+    void TakeDollar(SceneObject& playerMoneyPoint);
+
+private:
+    void FlyInto(SceneObject& point, float duration, float scale);
+    void Land();
+
+    /// The map on which it was picked up.
+    std::string _mapId;
+};
+
+} // namespace Root::Production

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+namespace Root::Production {
+
+/// The value of the banknotes that have left their pile and not yet reached the wallet. It is saved for each
+/// map, so that neither the end of a scene nor that of the game loses any of it.
+class MoneyInFlight {
+public:
+    static void Add(std::string_view mapId, double value);
+    /// Pays that much of it into the wallet, if the map is still the current one.
+    static void Land(std::string_view mapId, double value, float incomeMultiplier);
+    /// Pays all that is in flight on the current map.
+    static void LandAll(float incomeMultiplier);
+};
+
+} // namespace Root::Production

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Root/Prelude.h"
+#include "TarvexSdk/Scripts/SceneSingleton.h"
+
+namespace Engine {
+class Label;
+}
+
+namespace Root::Train {
+
+/// The pulsing line at the top of the screen that says what to do next.
+class GoalLabelUIController : public TarvexSdk::SceneSingleton<GoalLabelUIController> {
+public:
+    Ref<Engine::Label> goalLabel;
+
+    void SetGoal(const std::string& goal);
+
+private:
+    void Start() override;
+};
+
+} // namespace Root::Train

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Root/UI/SceneUI/ImageTableUIController.h"
+
+namespace Engine {
+class Label;
+}
+
+namespace Root::UI::SceneUI {
+
+/// A picture with a number: how many of something a customer waits for.
+class CounterTableUIController : public ImageTableUIController {
+public:
+    Ref<Engine::Label> counterLabel;
+
+    void ChangeCounter(int count);
+};
+
+} // namespace Root::UI::SceneUI
