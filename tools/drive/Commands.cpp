@@ -1,5 +1,7 @@
 #include "drive/Commands.h"
 
+#include "drive/InputCommands.h"
+
 #include <map>
 
 namespace Drive {
@@ -31,9 +33,8 @@ void Report(Driver& driver, Arguments& arguments) {
 
 Command FindCommand(std::string_view name) {
     static const std::map<std::string_view, Command> commands{
-        {"away", Away},
-        {"report", Report},
-        {"wait", Wait},
+        {"away", Away},     {"key", HoldKey},     {"mouse", MoveMouse}, {"press", Press},
+        {"report", Report}, {"stick", HoldStick}, {"tap", Tap},         {"wait", Wait},
     };
     const auto found = commands.find(name);
     if (found == commands.end())

@@ -19,6 +19,8 @@ public:
     /// X right and Y up; its length is at most 1. Zero while the stick is not active.
     Vec2 Direction() const;
     float ReachInPixels() const;
+    /// Whether a finger is on it.
+    bool IsHeld() const { return _middle.has_value(); }
 
     void Press(Vec2 point) override;
     void Move(Vec2 point) override;

@@ -11,7 +11,8 @@ namespace Engine {
 
 namespace {
 
-constexpr std::string_view FallbackFamilies = "Loma,WenQuanYi Micro Hei,Noto Color Emoji";
+/// The emoji font is found by itself; if it were named here it would take over the digits.
+constexpr std::string_view FallbackFamilies = "Loma,WenQuanYi Micro Hei";
 constexpr std::string_view EndOfColor = "</color>";
 constexpr std::size_t ColorTagLength = std::string_view("<#rrggbb>").size();
 
