@@ -22,7 +22,7 @@ inline const Vec3 HolderHosePoint{0.24f, 0.3f, -0.32f};
 MeshPtr Nozzle(Fuel fuel);
 inline const Vec3 NozzleHosePoint{0, -0.07f, -0.3f};
 
-/// The station's tank at level 1, 2 or 3, on a slab of 4 x 3.2: one drum, two, or a silo and a drum.
+/// The station's tank at level 1, 2 or 3, on a slab of 4 x 3.2: one drum, two, or two silos.
 MeshPtr StationTank(Setting setting, int level);
 /// Where a nozzle sits in the tank's inlet, and its Euler angles there.
 inline const Vec3 TankNozzlePoint{0, 1.12f, -1.78f};

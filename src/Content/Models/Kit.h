@@ -21,9 +21,17 @@ inline const Vec3 Behind{0, 0, -1};
 inline constexpr float Lift = 0.012f;
 
 /// Finishes a model that never leaves the ground: it loses its undersides, and darkens towards its foot.
-inline Shape Standing(const Shape& shape) {
-    return shape.Without(Downward).Shaded(0.86f, 0, 0.3f);
-}
+Shape Standing(const Shape& shape);
+/// Stands a shape that runs along X, centred, midway between two points (x, z) and in line with them.
+Shape Between(const Shape& shape, Vec2 from, Vec2 to);
+/// An uneven round outline.
+Outline Blot(float radius, int seed);
+/// A leaf that arches from the origin towards +Z.
+Shape Frond(float length, float width, Color color);
+/// A faceted, uneven ball about the origin.
+Shape Lump(Vec3 radii, Color color, int seed, int sides = 6);
+/// A cloth of white and coloured stripes along X, centred, that slopes from the origin 0.9 towards -Z.
+Shape StripedAwning(float length, Color color);
 
 /// The mesh of the shape that `build` returns, built at the first call from that place in the code.
 template <class Build>
