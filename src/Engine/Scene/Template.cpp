@@ -1,6 +1,7 @@
 #include "Engine/Scene/Template.h"
 
 #include "Engine/Core/Errors.h"
+#include "Engine/Scene/Origin.h"
 #include "Engine/Scene/Scenes.h"
 
 namespace Engine {
@@ -9,7 +10,10 @@ SceneObject& Template::Copy(SceneObject& parent) const {
     if (!build)
         throw MissingReferenceError("A template has not been set.");
     SceneObject& copy = parent.AddChild(name);
-    Scenes::Build([&] { build(copy); });
+    Scenes::Build([&] {
+        build(copy);
+        copy.Add<Origin>(*this);
+    });
     return copy;
 }
 
