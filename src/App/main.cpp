@@ -1,10 +1,5 @@
-#include "App/Game.h"
+#include "App/Launcher.h"
 
 int main(int argc, char** argv) {
-    return App::RunProgram(App::Program::Launcher, argc, argv, [](const App::Options& options) {
-        App::Game game(options);
-        game.Frame(0);
-        game.Quit();
-        return 0;
-    });
+    return App::RunProgram(App::Program::Launcher, argc, argv, App::PlayInWindow);
 }

@@ -9,8 +9,6 @@ class FramePacer {
 public:
     /// Sleeps until the next frame is due, and returns the seconds since the last one.
     float WaitForFrame(float framesPerSecond);
-    /// Forgets the time since the last frame, as after a pause.
-    void Restart() { _last = _due = Clock::now(); }
 
 private:
     using Clock = std::chrono::steady_clock;

@@ -7,25 +7,13 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 namespace Desktop {
 
 namespace {
 
-constexpr std::chrono::milliseconds MinimisedNap{100};
-
 [[noreturn]] void Fail(const std::string& what) {
     throw Engine::GraphicsError(what + ": " + SDL_GetError());
-}
-
-glm::ivec2 FittedScreenSize() {
-    SDL_Rect display{0, 0, 540, 1200};
-    SDL_GetDisplayUsableBounds(0, &display);
-    // A tenth of the height is left for the title bar.
-    const int width = std::min(display.h * 9 / 20, display.w);
-    return {width, width * 2};
 }
 
 SDL_Window* Open(const char* title, glm::ivec2 size) {
@@ -48,23 +36,35 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // Left to itself, SDL would fall back on a window that nobody can see.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,kmsdrm", SDL_HINT_DEFAULT);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    isUp = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+Window::Video::~Video() {
+    if (isUp)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Window(const char* title, glm::ivec2 screenSize)
+    : _screenSize(screenSize), _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext) {
+    if (!_video.isUp)
         Fail("There is no display to open a window on");
+    _window.reset(Open(title, screenSize));
+    if (_window)
+        _context.reset(SDL_GL_CreateContext(_window.get()));
+    if (!_context)
+        Fail("OpenGL ES 3.0 is not available");
+    SDL_GL_SetSwapInterval(1);
     // Held keys are for walking, and must not bring up an input method.
     SDL_StopTextInput();
 }
 
-Window::Video::~Video() {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
-
-Window::Window(const char* title, std::optional<glm::ivec2> screenSize)
-    : _screenSize(screenSize.value_or(FittedScreenSize())),
-      _window(Open(title, _screenSize), SDL_DestroyWindow),
-      _context(_window ? SDL_GL_CreateContext(_window.get()) : nullptr, SDL_GL_DeleteContext) {
-    if (!_context)
-        Fail("OpenGL ES 3.0 is not available");
-    SDL_GL_SetSwapInterval(1);
+glm::ivec2 Window::FittedScreenSize() {
+    SDL_Rect display{0, 0, 540, 1200};
+    if (const Video video; video.isUp)
+        SDL_GetDisplayUsableBounds(0, &display);
+    // A tenth of the height is left for the title bar.
+    const int width = std::min(display.h * 9 / 20, display.w);
+    return {width, width * 2};
 }
 
 Letterbox Window::PictureBox() const {
@@ -83,8 +83,6 @@ void Window::DescribeDisplay(Platform::Device& device) const {
 }
 
 void Window::HandleEvents() {
-    if (_isMinimised)
-        std::this_thread::sleep_for(MinimisedNap);
     if (_isCursorLocked != Engine::Input::IsCursorLocked()) {
         _isCursorLocked = !_isCursorLocked;
         SDL_SetRelativeMouseMode(SDL_bool(_isCursorLocked));

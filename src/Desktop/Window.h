@@ -4,7 +4,6 @@
 #include "Platform/Device.h"
 
 #include <memory>
-#include <optional>
 
 struct SDL_Window;
 
@@ -13,17 +12,18 @@ namespace Desktop {
 /// The game's window, with an OpenGL ES 3.0 context that is current for as long as it lives.
 class Window {
 public:
-    /// Without a size, the screen is portrait 1:2 and fitted to the display. Throws Engine::GraphicsError
+    /// The screen's size is fixed: a resized window only scales the picture. Throws Engine::GraphicsError
     /// when there is no display or no OpenGL ES 3.0.
-    Window(const char* title, std::optional<glm::ivec2> screenSize);
+    Window(const char* title, glm::ivec2 screenSize);
 
-    /// Fixed at launch: a resized window only scales the picture.
-    glm::ivec2 ScreenSize() const { return _screenSize; }
+    /// Portrait 1:2, fitted to the display. With no display it is some such size all the same.
+    static glm::ivec2 FittedScreenSize();
+
     /// Where the picture goes in the window, in the window's pixels.
     Letterbox PictureBox() const;
     void DescribeDisplay(Platform::Device& device) const;
 
-    /// Hands what the player did to the engine's input. While minimised, it first takes a short nap.
+    /// Hands what the player did to the engine's input.
     void HandleEvents();
     bool IsClosed() const { return _isClosed; }
     bool IsMinimised() const { return _isMinimised; }
@@ -35,6 +35,7 @@ private:
     struct Video {
         Video();
         ~Video();
+        bool isUp;
     };
 
     void HandleWindowEvent(int kind);

@@ -24,6 +24,18 @@ void Away(Driver&, Arguments& arguments) {
     Runtime::Resume();
 }
 
+void Shot(Driver& driver, Arguments& arguments) {
+    const std::string file = arguments.Rest("a file's name");
+    driver.lastShot = driver.GetPhotographer().Shoot();
+    driver.GetPhotographer().Save(file);
+}
+
+void Overview(Driver& driver, Arguments& arguments) {
+    const std::string file = arguments.Rest("a file's name");
+    driver.GetPhotographer().ShootOverview();
+    driver.GetPhotographer().Save(file);
+}
+
 void Report(Driver& driver, Arguments& arguments) {
     arguments.End();
     driver.PrintReport();
@@ -33,8 +45,8 @@ void Report(Driver& driver, Arguments& arguments) {
 
 Command FindCommand(std::string_view name) {
     static const std::map<std::string_view, Command> commands{
-        {"away", Away},     {"key", HoldKey},     {"mouse", MoveMouse}, {"press", Press},
-        {"report", Report}, {"stick", HoldStick}, {"tap", Tap},         {"wait", Wait},
+        {"away", Away},     {"key", HoldKey}, {"mouse", MoveMouse}, {"overview", Overview}, {"press", Press},
+        {"report", Report}, {"shot", Shot},   {"stick", HoldStick}, {"tap", Tap},           {"wait", Wait},
     };
     const auto found = commands.find(name);
     if (found == commands.end())

@@ -2,6 +2,7 @@
 
 #include "App/Game.h"
 #include "drive/FrameTimes.h"
+#include "drive/Photographer.h"
 
 #include <chrono>
 #include <functional>
@@ -13,14 +14,6 @@ namespace Drive {
 class CommandError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
-};
-
-/// What the last picture cost, and what was wrong with it.
-struct ShotFigures {
-    int drawCalls = 0;
-    int triangles = 0;
-    double drawMs = 0;
-    int badLabels = 0;
 };
 
 /// The game with no window or sound device, on a virtual clock, as fast as it goes.
@@ -46,6 +39,9 @@ public:
     std::string Report();
     void PrintReport();
 
+    /// Nothing is set up for drawing until this is first called.
+    Photographer& GetPhotographer() { return _photographer ? *_photographer : _photographer.emplace(); }
+
     ShotFigures lastShot;
 
 private:
@@ -55,6 +51,7 @@ private:
     std::uint64_t _seed;
     std::chrono::steady_clock::time_point _launched = std::chrono::steady_clock::now();
     FrameTimes _frameTimes;
+    std::optional<Photographer> _photographer;
 };
 
 } // namespace Drive

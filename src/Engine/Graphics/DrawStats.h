@@ -9,7 +9,6 @@ namespace Engine {
 struct DrawStats {
     int drawCalls = 0;
     int triangles = 0;
-    double milliseconds = 0;
     /// One line for each text that is cut off, lacks a glyph or lacks its translation.
     std::vector<std::string> badLabels;
 };

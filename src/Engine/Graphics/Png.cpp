@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-void WritePng(const Bitmap& bitmap, const std::filesystem::path& file) {
+bool WritePng(const Bitmap& bitmap, const std::filesystem::path& file) {
     std::ofstream stream(file, std::ios::binary);
     const auto append = [](void* to, void* bytes, int count) {
         static_cast<std::ofstream*>(to)->write(static_cast<const char*>(bytes), count);
@@ -14,8 +14,7 @@ void WritePng(const Bitmap& bitmap, const std::filesystem::path& file) {
     const bool encoded =
         stbi_write_png_to_func(append, &stream, bitmap.width, bitmap.height, 4, bitmap.pixels.data(), 0);
     stream.close();
-    if (!encoded || !stream)
-        throw std::runtime_error("Cannot write " + file.string());
+    return encoded && stream;
 }
 
 } // namespace Engine

@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-/// Throws std::runtime_error when the file cannot be written.
-void WritePng(const Bitmap& bitmap, const std::filesystem::path& file);
+/// False when the file cannot be written.
+[[nodiscard]] bool WritePng(const Bitmap& bitmap, const std::filesystem::path& file);
 
 } // namespace Engine
