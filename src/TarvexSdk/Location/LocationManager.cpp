@@ -1,0 +1,80 @@
+#include "TarvexSdk/Location/LocationManager.h"
+
+#include "Engine/Http/Http.h"
+#include "TarvexSdk/Language/LanguageIso3166Helper.h"
+#include "TarvexSdk/Progress/ProgressManager.h"
+#include "TarvexSdk/Scripts/Json.h"
+#include "TarvexSdk/TarvexSdkManager.h"
+
+namespace TarvexSdk::Location {
+namespace {
+
+using Language::LanguageCode;
+using Progress::ProgressManager;
+
+constexpr auto LocationKey = "x_location_info";
+
+/// What the geolocation service's answer says of the place.
+struct CountryJson {
+    std::string country_name;
+    std::string city;
+    std::string country_code_iso3;
+
+    static CountryJson Parse(const std::string& text) {
+        const Json json = Json::parse(text);
+        return {Member<std::string>(json, "country_name", {}), Member<std::string>(json, "city", {}),
+                Member<std::string>(json, "country_code_iso3", {})};
+    }
+};
+
+LocationInfo ReadStored() {
+    const Json json = Json::parse(ProgressManager::GetString(LocationKey));
+    return {Member(json, "CountryName", LocationInfo().CountryName),
+            Member<std::string>(json, "CountryIso3166Code", {}),
+            Language::LanguageNumbered(Member(json, "DefaultLanguage", 0LL)).value_or(LanguageCode::Eng)};
+}
+
+void Store(const LocationInfo& location) {
+    ProgressManager::SetString(LocationKey,
+                               CompactText({{"CountryName", location.CountryName},
+                                            {"CountryIso3166Code", location.CountryIso3166Code},
+                                            {"DefaultLanguage", int(location.DefaultLanguage)}}));
+}
+
+LocationInfo ReadAnswer(const HttpResponse& response) {
+    if (!response.error.empty()) {
+        Log::Error("metrics country", response.error);
+        return {};
+    }
+    const CountryJson country = CountryJson::Parse(response.text);
+    if (country.country_name.empty()) {
+        Log::Error("metrics country empty", response.text);
+        return {};
+    }
+    LocationInfo location{
+        country.country_name, country.country_code_iso3,
+        Language::LanguageIso3166Helper::GetDefaultCountryLanguage(country.country_code_iso3)};
+    Store(location);
+    return location;
+}
+
+} // namespace
+
+Task<LocationInfo> LocationManager::GetCountryAsync() {
+    try {
+        co_return co_await GetLocationInfoAsync();
+    } catch (const std::exception&) {
+        co_return LocationInfo();
+    }
+}
+
+Task<LocationInfo> LocationManager::GetLocationInfoAsync() {
+    if (ProgressManager::HasKey(LocationKey))
+        co_return ReadStored();
+    const std::string host = TarvexSdkManager::SdkSettings().GeolocationUrl;
+    if (host.empty())
+        co_return LocationInfo();
+    co_return ReadAnswer(co_await Http::Fetch({host + "/json/"}, 500ms));
+}
+
+} // namespace TarvexSdk::Location

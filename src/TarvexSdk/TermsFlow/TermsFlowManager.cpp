@@ -1,0 +1,40 @@
+#include "TarvexSdk/TermsFlow/TermsFlowManager.h"
+
+#include "Engine/Scene/Runtime.h"
+#include "TarvexSdk/Progress/ProgressManager.h"
+#include "TarvexSdk/TarvexSdkManager.h"
+
+namespace TarvexSdk::TermsFlow {
+namespace {
+
+using Progress::ProgressManager;
+using SdkSettings::TermsFlowTarget;
+
+constexpr auto CompleteKey = "x_terms_flow_complete";
+
+} // namespace
+
+void TermsFlowManager::InitFlow(Action onComplete) {
+    StartTermsStep([onComplete = std::move(onComplete)] { StartIosUserTrackingStep(onComplete); });
+}
+
+void TermsFlowManager::StartTermsStep(Action onComplete) {
+    const TermsFlowTarget target = TarvexSdkManager::SdkSettings().TermsFlowSettings.EnableTermsFlow;
+    const bool isAsked = target == TermsFlowTarget::Android || target == TermsFlowTarget::Both;
+    if (ProgressManager::GetInt(CompleteKey) == 1 || !isAsked)
+        return onComplete();
+    InitTermsPopUp([onComplete = std::move(onComplete)] {
+        ProgressManager::SetInt(CompleteKey, 1);
+        onComplete();
+    });
+}
+
+void TermsFlowManager::InitTermsPopUp(Action) {
+    Runtime::Abort("The SDK settings ask for the terms pop-up, which this build does not have");
+}
+
+void TermsFlowManager::StartIosUserTrackingStep(const Action& onComplete) {
+    onComplete();
+}
+
+} // namespace TarvexSdk::TermsFlow
