@@ -16,7 +16,7 @@ public:
     std::vector<Footprint> keepOff;
     std::vector<Lane> lanes;
     /// A car on one of these layers blocks its lane, from the first update over the place where it stands.
-    LayerMask obstacleLayers = 0;
+    LayerMask obstacleLayers;
 
     /// The graph of the loaded scene, or null.
     static NavigationGraph* Active();
@@ -43,6 +43,7 @@ private:
     std::optional<WalkMesh> _ground;
     std::vector<Footprint> _walkObstacles;
     LaneNetwork _roads;
+    bool _hasUpdated = false;
 };
 
 } // namespace Engine

@@ -14,7 +14,6 @@ public:
     /// Degrees a second.
     float turnSpeed = 540;
 
-    Vec2 Point() const { return _spot.point; }
     bool IsWalking() const { return _velocity != Vec3{0}; }
 
 private:
@@ -25,16 +24,19 @@ private:
     bool Plan(NavigationGraph* graph) override;
     void Move(NavigationGraph* graph, float seconds) override;
 
-    Vec2 NextPoint(float stride, bool mayStepAside) const;
-    Vec2 Sidestep(Vec2 direction) const;
-    bool WouldStepBeforeCar(Vec2 point) const;
-    void StepTo(const WalkMesh* ground, Vec2 point, float seconds);
+    void Walk(const WalkMesh* ground, float seconds);
+    void PassCorner(const WalkMesh* ground);
+    void StepTo(const WalkMesh* ground, Vec2 point);
+    float WantedSidestep(Vec2 direction) const;
+    bool WouldStepBeforeCar(float stride) const;
 
     WalkMesh::Spot _spot;
     /// The next one is the last of the list.
     std::vector<Vec2> _corners;
     /// False on the straight way back to the mesh, from a seat or from under something new.
     bool _isOnMesh = true;
+    /// To the right, for each unit forward.
+    float _sidestep = 0;
     float _secondsAgainstWall = 0;
 };
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Root/Prelude.h"
+
+namespace Engine {
+class PathAgent;
+}
+
+namespace Root::Car {
+
+/// Stops its car while the player or another car is close ahead. Of cars that wait for each other in a ring,
+/// the oldest goes.
+class CarMovementController : public Component {
+public:
+    float delayBetweenRaycast = 0;
+    float raycastDistance = 5;
+    float raycastRadius = 1;
+
+private:
+    using Cars = std::vector<const CarMovementController*>;
+
+    void Start() override;
+    void Update() override;
+
+    /// Notes the cars ahead, and returns whether the way counts as free.
+    bool LookAhead();
+    /// Whether this car waits, directly or through others, for `car`, and none of those that have chosen to
+    /// wait is older than that one.
+    bool WaitsForElder(const CarMovementController& car, Cars& visited) const;
+
+    Timer _timeLeftSinceLastRaycast;
+    bool _canGo = false;
+    Ref<PathAgent> _agent;
+    std::vector<Ref<SceneObject>> _carsAhead;
+};
+
+} // namespace Root::Car
