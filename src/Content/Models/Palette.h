@@ -3,6 +3,7 @@
 #include "Engine/Core/Color.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Graphics/Mesh.h"
+#include "Root/GasProduction/CarFuelType.h"
 
 /// The game's models. Unless its contract says otherwise a model is built once and shared, stands on its
 /// origin, and has no underside. People and vehicles face +Z; all else shows its front to the camera, at -Z.
@@ -17,7 +18,7 @@ using Engine::Vec3;
 /// The landscape of a map, which also decides the colours of its buildings and banknotes.
 enum class Setting { Country, Desert };
 
-enum class Fuel { Red, Blue, Yellow, Global };
+using Fuel = Root::GasProduction::CarFuelType;
 
 namespace Palette {
 

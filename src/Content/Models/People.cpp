@@ -50,8 +50,10 @@ PersonParts PartsOf(Person person) {
             OnceEach(person, PersonCount, [](Person who) { return Leg(CostumeOf(who)); })};
 }
 
-MeshPtr FlashBoot() {
-    return Once([] { return WingedBoot().Up(-HipJoint.y); });
+MeshPtr FlashBoot(bool isLeft) {
+    return OnceEach(isLeft, 2, [](bool left) {
+        return WingedBoot().Scaled({left ? -1 : 1, 1, 1}).Up(-HipJoint.y);
+    });
 }
 
 } // namespace Content::Models

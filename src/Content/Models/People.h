@@ -43,6 +43,6 @@ inline const Vec3 ShoulderJoint{0.33f, 0.43f, 0};
 inline const Vec3 NeckJoint{0, 0.5f, 0};
 
 /// A winged boot that covers the foot of a leg, about the same joint.
-MeshPtr FlashBoot();
+MeshPtr FlashBoot(bool isLeft);
 
 } // namespace Content::Models

@@ -4,7 +4,7 @@
 
 namespace Content::Models {
 
-/// A stepped display of two bays, each with three places: 2.6 x 1.5 x 1.4. Four colours.
+/// A stepped display of two bays, each with three places: 2.6 x 1.6 x 1.4. Four colours.
 MeshPtr ShopShelf(int variant = 0);
 /// The place `place` (0 to 2, front to back) of the bay `bay` (0 or 1).
 Vec3 ShelfPlacePoint(int bay, int place);

@@ -4,7 +4,7 @@
 
 namespace Content::Models {
 
-/// A green bin with its lid thrown back: 1 x 1.1 x 0.9. Rubbish flies to `BinMouthPoint`.
+/// A green bin with its lid thrown back: 1 x 0.95 x 0.9 without the lid. Rubbish flies to `BinMouthPoint`.
 MeshPtr Bin();
 inline const Vec3 BinMouthPoint{0, 0.9f, 0};
 

@@ -35,6 +35,5 @@ MeshPtr Tanker(Setting setting);
 MeshPtr Kart();
 inline const Vec3 KartDriverPoint{0, -0.12f, -0.2f};
 inline const Vec3 KartStackPoint{0, 0.6f, 0.75f};
-inline const Vec3 KartHandPoint{0.5f, 0.8f, 0.25f};
 
 } // namespace Content::Models
