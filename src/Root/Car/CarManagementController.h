@@ -45,7 +45,6 @@ private:
 
     void InitNewCar();
     std::vector<CarKind> KindsWithRoom() const;
-    void GenerateFuelCar();
     std::shared_ptr<CustomerCarTask> BookAfter(const CustomerCarTask& task);
 
     Timer _timeLeft;

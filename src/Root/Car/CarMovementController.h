@@ -24,9 +24,9 @@ private:
 
     /// Notes the cars ahead, and returns whether the way counts as free.
     bool LookAhead();
-    /// Whether this car waits, directly or through others, for `car`, and none of those that have chosen to
-    /// wait is older than that one.
-    bool WaitsForElder(const CarMovementController& car, Cars& visited) const;
+    /// Whether that car waits for this one, directly or through others, and this one is the oldest of those
+    /// in the ring that are free to go.
+    bool GivesWay(const SceneObject& car, Cars& visited) const;
 
     Timer _timeLeftSinceLastRaycast;
     bool _canGo = false;

@@ -50,7 +50,7 @@ private:
     Common::States::EntityState& IdleState() override { return *_idleState; }
     void OnStart() override;
 
-    const WrappedCarModel& ChooseModel() const;
+    static const WrappedCarModel& DrawByWeight(const std::vector<WrappedCarModel>& models);
     void GreetFirstMoneyLover();
     Task<> PauseBumpers();
 
