@@ -24,7 +24,7 @@ public:
     void PausedFrame(float) override { BeginFrame(); }
 
     void BeginFrame() override {
-        keys = keysDown | std::exchange(keysStruck, {});
+        keysBefore = std::exchange(keys, keysDown | std::exchange(keysStruck, {}));
         mouseAxes = std::exchange(mouseMoved, Vec2{0, 0}) * MouseUnitsPerPixel;
         std::erase_if(touches, [](const Touch& touch) { return touch.IsOver(); });
         for (Touch& touch : touches) {
@@ -40,7 +40,7 @@ public:
     std::deque<Touch> reports;
     std::vector<Touch> touches;
     Vec2 pointer{0};
-    std::bitset<KeyCount> keys, keysDown, keysStruck;
+    std::bitset<KeyCount> keys, keysBefore, keysDown, keysStruck;
     Vec2 mouseMoved{0};
     Vec2 mouseAxes{0};
     bool isCursorLocked = false;
@@ -100,6 +100,10 @@ Vec2 Input::PointerPosition() {
 
 bool Input::IsHeld(Key key) {
     return Slot<InputState>().keys[std::size_t(key)];
+}
+
+bool Input::WentDown(Key key) {
+    return IsHeld(key) && !Slot<InputState>().keysBefore[std::size_t(key)];
 }
 
 Vec2 Input::MoveAxes() {

@@ -41,6 +41,8 @@ public:
     static glm::vec2 PointerPosition();
 
     static bool IsHeld(Key key);
+    /// Whether the key is held in this frame, and was not in the last.
+    static bool WentDown(Key key);
     /// -1, 0 or 1 on each axis (x right, y forward), from WASD and the arrow keys.
     static glm::vec2 MoveAxes();
     /// The mouse's movement in this frame (x right, y up), a tenth of a unit for each pixel.

@@ -172,7 +172,7 @@ TEST_F(PreferenceStoreTest, AFullDiskIsReportedOnceAndSavingResumes) {
         for (int money = 2; money <= 5; ++money)
             SaveInAFrame(money);
     }
-    EXPECT_THAT(lines, ElementsAre(HasSubstr("Cannot write the save")));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Cannot write the save")));
     EXPECT_EQ(SaveDatabase::Read(File()), (Preferences{{"money", 1}}));
 
     SaveInAFrame(6);
@@ -187,7 +187,7 @@ TEST_F(PreferenceStoreTest, AReadOnlyDirectoryIsPlayedFromAndSavingResumes) {
         EXPECT_EQ(Storage().GetInt("money"), 1);
         SaveInAFrame(2);
         SaveInAFrame(3);
-        EXPECT_THAT(lines, ElementsAre(HasSubstr("Cannot write the save")));
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Cannot write the save")));
     }
     Storage().Save();
     Frame();

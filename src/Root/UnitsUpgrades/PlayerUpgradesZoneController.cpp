@@ -1,0 +1,25 @@
+#include "Root/UnitsUpgrades/PlayerUpgradesZoneController.h"
+
+#include "Engine/Physics/Collider.h"
+#include "Root/Common/Tags.h"
+#include "Root/UnitsUpgrades/UnitsUpgradesManager.h"
+#include "TarvexSdk/Metrics/MetricsManager.h"
+
+namespace Root::UnitsUpgrades {
+
+using TarvexSdk::Metrics::MetricsManager;
+
+void PlayerUpgradesZoneController::OnTriggerEnter(Collider& other) {
+    if (!other.HasTag(Tags::Player))
+        return;
+    UpgradablePlayer& entity = UnitsUpgradesManager::GetCurrentPlayerUpgrade();
+    MetricsManager::AddEvent("EnterPlayerUpgradesZone", entity.Id);
+}
+
+void PlayerUpgradesZoneController::OnTriggerExit(Collider& other) {
+    if (!other.HasTag(Tags::Player))
+        return;
+    MetricsManager::AddEvent("LeavePlayerUpgradesZone");
+}
+
+} // namespace Root::UnitsUpgrades
