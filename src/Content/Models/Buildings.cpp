@@ -20,12 +20,12 @@ Shape Window(Color trim) {
 Shape WallRun(float length, WallKind kind, Color trim) {
     const float height = kind == WallKind::Low ? 0.7f : kind == WallKind::Side ? 1.3f : 2.4f;
     const float thick = WallThickness, post = thick + 0.14f + 0.03f * height;
-    Shape wall{Loft(trim.Darker(0.12f), {{0, length, thick},
-                                         {0.2f, length, thick},
-                                         {height - 0.14f, length, thick, 0, 0, Cream},
-                                         {height - 0.14f, length, thick + 0.1f, 0, 0, trim},
-                                         {height - 0.04f, length, thick + 0.1f},
-                                         {height, length, thick}}),
+    Shape wall{Loft(Pavement, {{0, length, thick},
+                               {0.14f, length, thick},
+                               {height - 0.14f, length, thick, 0, 0, Cream},
+                               {height - 0.14f, length, thick + 0.1f, 0, 0, trim},
+                               {height - 0.04f, length, thick + 0.1f},
+                               {height, length, thick}}),
                Loft(Cream, {{0, post, post, 0.06f},
                             {height - 0.06f, post, post, 0.06f},
                             {height + 0.1f, post + 0.06f, post + 0.06f, 0.06f, 0, trim},
@@ -41,7 +41,7 @@ Shape WallRun(float length, WallKind kind, Color trim) {
 }
 
 std::pair<Color, Color> TileColors(Room room) {
-    constexpr std::uint32_t tiles[RoomCount][2] = {{0xfdebc4, 0xf6d9a0}, {0xfff6e8, 0xf7b3a6},
+    constexpr std::uint32_t tiles[RoomCount][2] = {{0xfdebc4, 0xf6d9a0}, {0xfff6e8, 0xf9cdc0},
                                                    {0xeef1f4, 0xc9d3de}, {0xe6f6fb, 0xb9e3f2},
                                                    {0xe9e0fb, 0xd2c3f5}, {0xc9c6c0, 0xbfbcb6}};
     const auto [light, dark] = tiles[static_cast<int>(room)];

@@ -6,7 +6,7 @@ namespace Content::Models {
 namespace {
 
 constexpr Color Fair = Color::Hex(0xffd3b0), Tan = Color::Hex(0xeab183), Brown = Color::Hex(0xb0744c);
-constexpr Color Chestnut = Color::Hex(0x70432a), Raven = Color::Hex(0x37303f), Blond = Color::Hex(0xf7cf62);
+constexpr Color Chestnut = Color::Hex(0x70432a), Raven = Color::Hex(0x4a3632), Blond = Color::Hex(0xf7cf62);
 constexpr Color Ginger = Color::Hex(0xe8702e), Silver = Color::Hex(0xe2e2ee), Denim = Color::Hex(0x4a74c4);
 constexpr Color Lilac = Color::Hex(0xb594f0), Khaki = Color::Hex(0xc9ad74), Mint = Color::Hex(0x63dcc8);
 
@@ -37,8 +37,8 @@ Shape Crown(Color color) {
 Shape Peak(Color color) {
     return Loft(color, {{0, 0.56f, 0.4f, 0.13f}, {0.05f, 0.52f, 0.36f, 0.12f}})
         .Without(Behind, 60)
-        .Pitch(20)
-        .At(0, 0.02f, 0.46f);
+        .Pitch(12)
+        .At(0, 0.04f, 0.46f);
 }
 
 Shape Cap(Color color, Color peak) {
@@ -189,9 +189,9 @@ Costume CostumeOf(Person person) {
                 {Worn(BrimmedHat(Cream, Sky, 0.56f, -0.06f)), Nape(Chestnut), Glasses(Ink)},
                 OnChest(Panel(0.26f, 0.17f, Ink) + Decal(Circle(0.06f, 6), Glass).At(0, 0, -Lift))};
     case Person::Businessman:
-        return {Tan,     Navy,
-                Navy,    Navy,
-                Ink,     Hair(Raven) + Ball(0.17f, Raven, 6).Scaled({1.5f, 0.8f, 1}).At(0.06f, 0.33f, 0.26f),
+        return {Tan,     Steel,
+                Steel,   Navy,
+                Ink,     Hair(Bark) + Ball(0.17f, Bark, 6).Scaled({1.5f, 0.8f, 1}).At(0.06f, 0.33f, 0.26f),
                 Tie(Red)};
     case Person::Girl:
         return {Fair,
@@ -203,10 +203,10 @@ Costume CostumeOf(Person person) {
                 Skirt(Yellow) + OnChest(Decal(Symbols::Heart(), Red).Scaled(0.22f))};
     case Person::Punk:
         return {Fair,
-                Ink,
-                Ink,
                 Purple,
                 Ink,
+                Ink,
+                Pink,
                 Mohawk() + Nape(Slate),
                 OnChest(Decal(Symbols::Bolt(), Yellow).Scaled(0.3f))};
     case Person::MusicFan:
@@ -239,7 +239,7 @@ Shape WingedBoot() {
                          {0.2f, 0.27f, 0.28f, 0.07f},
                          {0.3f, 0.28f, 0.28f, 0.07f},
                          {0.37f, 0.32f, 0.32f, 0.08f, 0, Red}}),
-            Extrusion(wing, 0.04f, White).Yaw(-90).Roll(-30).At(0.15f, 0.14f, -0.02f)};
+            Extrusion(wing, 0.04f, White).Scaled(0.8f).Yaw(-90).Roll(-30).At(0.15f, 0.14f, -0.02f)};
 }
 
 } // namespace Content::Models

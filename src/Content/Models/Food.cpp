@@ -17,10 +17,10 @@ Shape Sausage() {
 
 Shape Carton() {
     const Vec3 size = ProductBoxSize;
-    const Shape front{Panel(0.14f, 0.14f, Cream).Up(size.y - 0.11f),
+    const Shape front{Panel(0.14f, 0.14f, Cream).Up(size.y - 0.12f),
                       Panel(0.14f, 0.1f, Red).At(0.16f, 0.12f, 0)};
-    return {Block(size - Vec3(0.02f, Lift, 0.02f), 0.03f, Cardboard),
-            Panel(0.14f, size.z - 0.08f, Cream).Laid().Up(size.y), front.At(0, 0, -size.z / 2).Around(2)};
+    return {Block(size - Vec3(0.02f, Lift, 0.02f), 0.04f, Cardboard).Shaded(0.76f, 0, size.y),
+            Panel(0.14f, size.z - 0.1f, Cream).Laid().Up(size.y), front.At(0, 0, -size.z / 2).Around(2)};
 }
 
 Shape Bottle(Color drink, Color cap) {

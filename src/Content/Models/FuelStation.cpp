@@ -16,23 +16,22 @@ Shape PumpDisplay() {
                 .At(0, 0, -Lift)};
 }
 
+/// The cap is low, since a pump stands between the camera and the next row's car.
+Shape PumpCap(Color trim) {
+    const Shape globe{Extrusion(Circle(0.3f, 12), 0.14f, White),
+                      Symbols::FuelPump(trim).Scaled(0.38f).At(0, 0, -0.07f - Lift)};
+    return Block({1.3f, 0.2f, 0.5f}, 0.08f, trim) + globe.Pitch(50).At(0, 0.26f, -0.08f);
+}
+
 Shape PumpCabinet(Color trim) {
     return {Loft(Slate, {{0, 1.1f, 0.56f, 0.08f},
                          {0.2f, 1.1f, 0.56f, 0.08f},
-                         {1.5f, 1.1f, 0.56f, 0.08f, 0, White},
-                         {2.05f, 1.1f, 0.42f, 0.08f, 0.07f}})
+                         {1.4f, 1.1f, 0.56f, 0.08f, 0, White},
+                         {1.9f, 1.1f, 0.32f, 0.08f, 0.12f}})
                 .Without(Upward),
-            Block({1.34f, 0.26f, 0.66f}, 0.09f, trim).At(0, 2.05f, 0.14f),
-            PumpDisplay().Pitch(14.3f).At(0, 1.76f, -0.23f),
+            PumpCap(trim).At(0, 1.9f, 0.16f), PumpDisplay().Pitch(25.6f).At(0, 1.64f, -0.18f),
             Panel(0.94f, 0.16f, trim).At(0, 0.5f, -0.28f - Lift),
-            Panel(0.13f, 0.1f, Slate).Row(3, {0.2f, 0, 0}).Row(2, {0, 0.17f, 0}).At(0, 1.14f, -0.28f - Lift)};
-}
-
-/// The lit globe on top of a pump.
-Shape PumpGlobe(Color trim) {
-    return Shape{Extrusion(Circle(0.36f, 10), 0.2f, White),
-                 Symbols::FuelPump(trim).Scaled(0.44f).At(0, 0, -0.1f - Lift)}
-        .Pitch(20);
+            Panel(0.13f, 0.1f, Slate).Row(3, {0.2f, 0, 0}).Row(2, {0, 0.17f, 0}).At(0, 1.06f, -0.28f - Lift)};
 }
 
 /// A drum on two cradles, lengthwise along X.
@@ -95,8 +94,7 @@ Shape TankInlet() {
 MeshPtr Pump(Setting setting) {
     return OnceEach(setting, [](Setting where) {
         return Standing({Block({3, IslandHeight, 0.9f}, 0.07f, Pavement),
-                         PumpCabinet(Trim(where)).At(0, IslandHeight, 0.14f),
-                         PumpGlobe(Trim(where)).At(0, 2.68f, 0.28f)});
+                         PumpCabinet(Trim(where)).At(0, IslandHeight, 0.14f)});
     });
 }
 
@@ -120,7 +118,8 @@ MeshPtr Nozzle(Fuel fuel) {
     return OnceEach(fuel, 4, [](Fuel kind) {
         const Outline grip{{-0.3, -0.14}, {-0.3, 0.02}, {-0.1, 0.11},
                            {0.2, 0.13},   {0.2, -0.1},  {-0.06, -0.06}};
-        return Shape{Extrusion(grip, 0.2f, OfFuel(kind), 0.04f).Yaw(-90),
+        return Shape{Extrusion(grip, 0.24f, OfFuel(kind), 0.05f).Yaw(-90),
+                     Tube({{0, 0.02f, 0.18f}, {0, 0.03f, 0.27f}}, 0.1f, White, 5),
                      Tube({{0, 0.03f, 0.2f}, {0, 0.03f, 0.38f}, {0, -0.09f, 0.55f}}, 0.055f, Steel, 5),
                      Tube({{0, -0.11f, -0.22f}, {0, -0.23f, 0.08f}, {0, -0.08f, 0.15f}}, 0.035f, White, 3)};
     });

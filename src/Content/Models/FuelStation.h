@@ -4,11 +4,11 @@
 
 namespace Content::Models {
 
-/// A pump on its island, without its holders: 3 x 2.7 x 0.9.
+/// A pump on its island, without its holders: 3 x 2.5 x 0.9.
 MeshPtr Pump(Setting setting);
 /// Where the holder `index` of `count` (1 to 3) stands on a pump.
 Vec3 PumpHolderPoint(int index, int count);
-inline const Vec3 PumpTopPoint{0, 3, 0};
+inline const Vec3 PumpTopPoint{0, 2.8f, 0};
 
 /// A column in the fuel's colour with its symbol: 0.86 x 1.6 x 0.6. It also stands alone, by the tanker.
 MeshPtr NozzleHolder(Fuel fuel);

@@ -35,8 +35,7 @@ Shape Hull(Color paint, float length) {
                          {Belt, 1.58f, length - 0.3f, 0.18f}})
                 .Without(Downward),
             OnSides(Decal(arch, paint.Darker(0.6f)).Row(2, {2 * CarWheelPoint.z, 0, 0})),
-            Lights(length, paint),
-            flap.Yaw(90).At(-0.9f - Lift, CarFuelHolePoint.y - 0.08f, CarFuelHolePoint.z)};
+            Lights(length, paint), flap.Yaw(90).At(-0.9f - Lift, CarFuelHolePoint.y, CarFuelHolePoint.z)};
 }
 
 struct Cabin {

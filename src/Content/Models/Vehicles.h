@@ -12,10 +12,10 @@ inline constexpr int CarPaintCount = 6;
 /// Every body fits this box, but for what it carries on its roof.
 inline const Vec3 CarSize{1.9f, 1.8f, 4};
 /// The fuel hole, on the left side of every body.
-inline const Vec3 CarFuelHolePoint{-0.95f, 0.84f, -0.5f};
+inline const Vec3 CarFuelHolePoint{-0.95f, 0.76f, -0.5f};
 /// Where a nozzle sits in the hole, and its Euler angles there.
-inline const Vec3 CarNozzlePoint{-1.3f, 1.12f, -0.5f};
-inline const Vec3 CarNozzleAngles{20, 90, 0};
+inline const Vec3 CarNozzlePoint{-1.33f, 1.13f, -0.65f};
+inline const Vec3 CarNozzleAngles{30, 70, 0};
 inline const Vec3 CarFrontBumperPoint{0, 0.45f, 1.95f};
 inline const Vec3 CarTopPoint{0, 2.4f, 0};
 /// The hub of the front right wheel; the others are its reflections.
