@@ -32,7 +32,7 @@ void Contacts::Step(ColliderSet& colliders) {
         if (colliders[number].isEnabled)
             FindAround(colliders, number);
     colliders.Settle();
-    std::ranges::sort(_now, {}, &Contact::Key);
+    std::ranges::sort(_now, [](const Contact& a, const Contact& b) { return a.Key() < b.Key(); });
 
     TellExits();
     for (Contact& contact : _now) {

@@ -27,7 +27,7 @@ private:
         Side younger;
         bool isTrigger = false;
 
-        auto Key() const { return std::tuple(older.serial, younger.serial, isTrigger); }
+        auto Key() const { return std::pair(older.serial, younger.serial * 2 + isTrigger); }
     };
 
     void FindAround(const ColliderSet& colliders, int number);

@@ -41,7 +41,9 @@ void PhysicsWorld::AfterUpdate() {
             continue;
         }
         body->Pose();
-        if (body->IsDynamic() && body->interpolate)
+        if (!body->IsDynamic())
+            body->velocity = body->angularVelocity = {};
+        else if (body->interpolate)
             body->Show(Clock::StepFraction());
     }
 }

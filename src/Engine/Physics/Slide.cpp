@@ -10,16 +10,19 @@ namespace {
 constexpr float GroundSlope = 0.55f;
 /// What counts as touching, on either side of a surface.
 constexpr float Skin = 0.004f;
+constexpr float Rounding = 1e-4f;
 constexpr int Passes = 4;
 constexpr int MostStrides = 200;
 
 /// Ground lifts straight up and a wall pushes straight aside, so nothing creeps down a kerb or up a wall.
-Vec3 WayOut(const Gap& gap) {
-    if (gap.distance >= 0)
-        return {};
-    const Vec3 way = gap.normal.y > GroundSlope    ? Axis::Up
-                     : gap.normal.y > -GroundSlope ? Flat(gap.normal)
-                                                   : gap.normal;
+Vec3 WayOut(const Gap& gap, float radius) {
+    if (gap.normal.y > GroundSlope) {
+        // Just enough to clear the nearest point: any more, on an edge, would be a hop.
+        const Vec3 fromPoint = gap.normal * (radius + gap.distance);
+        const float aside = std::min(Length(Flat(fromPoint)), radius);
+        return Axis::Up * (std::sqrt(radius * radius - aside * aside) - fromPoint.y);
+    }
+    const Vec3 way = gap.normal.y > -GroundSlope ? Flat(gap.normal) : gap.normal;
     return way * (-gap.distance / dot(way, gap.normal));
 }
 
@@ -73,19 +76,26 @@ public:
     }
 
 private:
-    void PushOutOf(const std::vector<const Volume*>& others) {
+    Gap Deepest(const std::vector<const Volume*>& others) const {
+        Gap deepest;
         for (const Volume* other : others)
-            _volume.center += WayOut(GapBetween(_volume, *other));
+            if (const Gap gap = GapBetween(_volume, *other);
+                gap.distance < std::min(deepest.distance, -Rounding))
+                deepest = gap;
+        return deepest;
     }
 
-    /// How deep it is in whatever it is deepest in; 0 for what rounding leaves.
-    float Depth() const {
-        float depth = 0;
-        for (const auto* others : {&_moving, &_fixed})
-            for (const Volume* other : *others)
-                depth = std::max(depth, -GapBetween(_volume, *other).distance);
-        return depth > 1e-4f ? depth : 0;
+    /// The deepest goes first: that frees it of the next piece of a wall too, whose edge would push it askew.
+    void PushOutOf(const std::vector<const Volume*>& others) {
+        for (int pass = 0; pass < Passes; ++pass) {
+            const Gap gap = Deepest(others);
+            if (gap.distance == 0)
+                return;
+            _volume.center += WayOut(gap, _volume.radius);
+        }
     }
+
+    float Depth() const { return -std::min(Deepest(_moving).distance, Deepest(_fixed).distance); }
 
     Volume _volume;
     std::vector<const Volume*> _moving;

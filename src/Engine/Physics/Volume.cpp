@@ -11,32 +11,35 @@ Vec3 Spine(const Volume& capsule) {
     return capsule.axes[1] * capsule.half.y;
 }
 
-/// How far a volume reaches from its centre along a direction of length 1.
-float Reach(const Volume& volume, Vec3 direction) {
-    return dot(glm::abs(direction * volume.axes), volume.half) + volume.radius;
+/// Keeps the gap seen along a direction of length 1, when it is the widest so far. The two reach out along
+/// it by `reach` together.
+void TryDirection(Vec3 direction, Vec3 between, float reach, Gap& widest) {
+    const float offset = dot(between, direction);
+    if (const float distance = std::abs(offset) - reach; distance > widest.distance)
+        widest = {distance, offset < 0 ? -direction : direction};
 }
 
-/// Keeps the gap seen along a direction of length 1, when it is the widest so far.
-void TryDirection(const Volume& first, const Volume& second, Vec3 direction, Gap& widest) {
-    const float offset = dot(first.center - second.center, direction);
-    const float distance = std::abs(offset) - Reach(first, direction) - Reach(second, direction);
-    if (distance > widest.distance)
-        widest = {distance, offset < 0 ? -direction : direction};
+/// How far a volume's box or spine reaches from its centre along a direction of length 1.
+float Reach(const Volume& volume, Vec3 direction) {
+    return dot(glm::abs(direction * volume.axes), volume.half);
 }
 
 /// Tries every direction that can part two boxes: those of their faces, and those across two edges.
 Gap GapAlongAxes(const Volume& first, const Volume& second) {
+    const Vec3 between = first.center - second.center;
     Gap widest{-INFINITY};
     for (int i = 0; i < 3; ++i) {
-        TryDirection(first, second, second.axes[i], widest);
-        TryDirection(first, second, first.axes[i], widest);
-        for (int j = 0; j < 3; ++j) {
-            const Vec3 across = cross(first.axes[i], second.axes[j]);
-            if (const float squared = dot(across, across); squared > Tiny)
-                TryDirection(first, second, across / std::sqrt(squared), widest);
-        }
+        TryDirection(second.axes[i], between, second.half[i] + Reach(first, second.axes[i]), widest);
+        if (first.isBox)
+            TryDirection(first.axes[i], between, first.half[i] + Reach(second, first.axes[i]), widest);
     }
-    return widest;
+    // Nearly everything stands upright, and then the edges give no direction that the faces have not.
+    const bool areAligned = first.half == Vec3(0) || dot(first.axes[1], second.axes[1]) > 1 - 1e-6f;
+    for (int pair = 0; pair < 9 && !areAligned; ++pair)
+        if (const Vec3 across = Normalized(cross(first.axes[pair / 3], second.axes[pair % 3]));
+            across != Vec3(0))
+            TryDirection(across, between, Reach(first, across) + Reach(second, across), widest);
+    return {widest.distance - first.radius, widest.normal};
 }
 
 /// The multiple of `spine`, in -1..1, that comes nearest to a point.
@@ -61,6 +64,8 @@ Vec3 FromBoxToLine(Vec3 half, Vec3 center, Vec3 spine) {
         return center + spine * t - glm::clamp(center + spine * t, -half, half);
     };
     const auto slope = [&](float t) { return dot(outside(t), spine); };
+    if (spine == Vec3(0))
+        return outside(0);
     float low = -1, high = 1;
     if (slope(low) >= 0)
         return outside(low);
