@@ -29,7 +29,7 @@ Shape PumpCabinet(Color trim) {
                          {1.4f, 1.1f, 0.56f, 0.08f, 0, White},
                          {1.9f, 1.1f, 0.32f, 0.08f, 0.12f}})
                 .Without(Upward),
-            PumpCap(trim).At(0, 1.9f, 0.16f), PumpDisplay().Pitch(25.6f).At(0, 1.64f, -0.18f),
+            PumpCap(trim).At(0, 1.9f, 0.12f), PumpDisplay().Pitch(25.6f).At(0, 1.64f, -0.18f),
             Panel(0.94f, 0.16f, trim).At(0, 0.5f, -0.28f - Lift),
             Panel(0.13f, 0.1f, Slate).Row(3, {0.2f, 0, 0}).Row(2, {0, 0.17f, 0}).At(0, 1.06f, -0.28f - Lift)};
 }
@@ -93,14 +93,14 @@ Shape TankInlet() {
 
 MeshPtr Pump(Setting setting) {
     return OnceEach(setting, [](Setting where) {
-        return Standing({Block({3, IslandHeight, 0.9f}, 0.07f, Pavement),
-                         PumpCabinet(Trim(where)).At(0, IslandHeight, 0.14f)});
+        return Standing({Block({3, IslandHeight, 1.1f}, 0.07f, Pavement),
+                         PumpCabinet(Trim(where)).At(0, IslandHeight, 0.24f)});
     });
 }
 
 Vec3 PumpHolderPoint(int index, int count) {
     const float x = count > 1 ? static_cast<float>(2 * index) / static_cast<float>(count - 1) - 1 : -1;
-    return {x, IslandHeight, x == 0 ? -0.2f : -0.1f};
+    return {x, IslandHeight, x == 0 ? -0.25f : -0.1f};
 }
 
 MeshPtr NozzleHolder(Fuel fuel) {

@@ -167,7 +167,7 @@ MeshPtr Planter(Setting setting) {
                                           {0.34f, 1.64f, 0.54f, 0, 0, Bark}});
         const Shape plants = where == Setting::Country
                                  ? Plants::FlowerClump(Pink).Scaled(0.8f).At(0.5f, 0, 0).Mirrored() +
-                                       Plants::FlowerClump(White).Scaled(0.8f)
+                                       Plants::FlowerClump(White).Scaled(0.8f).Up(0.05f)
                                  : Plants::BarrelCactus().Scaled(0.6f).Row(3, {0.54f, 0, 0});
         return Standing(trough + plants.Up(0.34f));
     });

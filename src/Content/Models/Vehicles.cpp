@@ -14,28 +14,35 @@ Shape OnSides(const Shape& picture, float halfWidth = 0.9f) {
     return picture.Yaw(-90).At(halfWidth + Lift, 0, 0).Mirrored();
 }
 
-Shape Lights(float length, Color paint) {
-    const Shape headlight = Extrusion(Circle(0.17f, 6), 0.14f, Lamp).Without(Behind).At(0.5f, 0.8f, 0);
-    const Shape bumper =
-        Loft(Steel, {{0.28f, 1.6f, 0.3f}, {0.52f, 1.5f, 0.24f}}).Without(Behind).At(0, 0, -0.04f);
-    const Shape front{headlight.Mirrored(), bumper,
-                      Panel(0.52f, 0.2f, paint.Darker(0.6f)).Yaw(180).At(0, 0.72f, Lift)};
-    const Shape rear{
-        Box({0.3f, 0.18f, 0.1f}, Color::Hex(0xc81e32)).Without(Behind).At(0.48f, 0.7f, 0).Mirrored(), bumper,
-        Panel(0.42f, 0.18f, White).Yaw(180).At(0, 0.7f, Lift)};
-    return (front.At(0, 0, length / 2) + rear.At(0, 0, length / 2).Yaw(180)).Without(Downward);
+// A car's two ends are described as facing +Z, at z = 0.
+
+Shape Bumper() {
+    return Loft(Steel, {{0.28f, 1.6f, 0.3f}, {0.52f, 1.5f, 0.24f}}).Without(Behind).At(0, 0, -0.04f);
+}
+
+Shape FrontEnd(Color paint) {
+    const Shape headlight = Extrusion(Circle(0.17f, 8), 0.14f, Lamp).Without(Behind).At(0.5f, 0.8f, 0);
+    return {headlight.Mirrored(), Bumper(),
+            Panel(0.52f, 0.2f, paint.Darker(0.6f)).Yaw(180).At(0, 0.72f, Lift)};
+}
+
+Shape RearEnd() {
+    const Shape tailLight = Box({0.3f, 0.18f, 0.1f}, Red.Darker(0.2f)).Without(Behind).At(0.48f, 0.7f, 0);
+    return {tailLight.Mirrored(), Bumper(), Panel(0.42f, 0.18f, White).Yaw(180).At(0, 0.7f, Lift)};
 }
 
 /// Everything below the windows.
 Shape Hull(Color paint, float length) {
     const Outline arch{{-0.52, 0.26}, {-0.48, 0.66}, {-0.22, 0.9}, {0.22, 0.9}, {0.48, 0.66}, {0.52, 0.26}};
     const Shape flap = Decal(Circle(0.16f, 6), White) + Decal(Circle(0.1f, 6), Ink).At(0, 0, -Lift);
-    return {Loft(paint, {{0.26f, 1.8f, length, 0.22f},
-                         {0.92f, 1.8f, length, 0.22f},
-                         {Belt, 1.58f, length - 0.3f, 0.18f}})
-                .Without(Downward),
-            OnSides(Decal(arch, paint.Darker(0.6f)).Row(2, {2 * CarWheelPoint.z, 0, 0})),
-            Lights(length, paint), flap.Yaw(90).At(-0.9f - Lift, CarFuelHolePoint.y, CarFuelHolePoint.z)};
+    return {
+        Loft(
+            paint,
+            {{0.26f, 1.8f, length, 0.22f}, {0.92f, 1.8f, length, 0.22f}, {Belt, 1.58f, length - 0.3f, 0.18f}})
+            .Without(Downward),
+        OnSides(Decal(arch, paint.Darker(0.6f)).Row(2, {2 * CarWheelPoint.z, 0, 0})),
+        (FrontEnd(paint).At(0, 0, length / 2) + RearEnd().At(0, 0, length / 2).Yaw(180)).Without(Downward),
+        flap.Yaw(90).At(-0.9f - Lift, CarFuelHolePoint.y, CarFuelHolePoint.z)};
 }
 
 struct Cabin {
@@ -162,7 +169,7 @@ Shape Wheel() {
 Shape TankerCab(Color trim) {
     return {Loft(trim, {{0.45f, 2.3f, 1.9f, 0.2f}, {1.5f, 2.3f, 1.9f, 0.2f}, {1.6f, 2.2f, 1.8f, 0.2f}}),
             Greenhouse({-0.62f, 0.62f, -0.62f, 0.4f, 0.55f}, trim, trim).Up(-Belt).Scaled(1.4f).Up(1.6f),
-            Lights(2, trim).Without(Behind).Scaled({1.35f, 1.2f, 1}).At(0, 0, -0.05f),
+            FrontEnd(trim).Scaled({1.35f, 1.2f, 1}).At(0, 0, 0.95f),
             Box({0.24f, 0.12f, 0.16f}, Orange).Row(3, {0.5f, 0, 0}).At(0, 2.53f, 0.2f),
             Cylinder(0.1f, 2, Steel, 6).At(1, 0.9f, -1.08f).Mirrored(),
             OnSides(Panel(1.4f, 0.16f, White).Up(1.3f), 1.15f)};
