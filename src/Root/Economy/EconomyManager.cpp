@@ -4,6 +4,7 @@
 #include "Root/Progress/MapsManager.h"
 #include "Root/Statistic/StatisticHubManager.h"
 #include "Root/ToSdk/AchievementsManager.h"
+#include "Root/UI/ParticleEffectCreatorController.h"
 #include "TarvexSdk/Audio/AudioManager.h"
 #include "TarvexSdk/Metrics/MetricsManager.h"
 #include "TarvexSdk/Progress/ProgressManager.h"
@@ -61,6 +62,8 @@ void CountForAchievements(double count) {
 
 void Celebrate() {
     TarvexSdk::Audio::AudioManager::PlaySound(SoundCategories::CashRegister);
+    if (auto* effects = UI::ParticleEffectCreatorController::Find())
+        effects->Create("dollar", 7);
 }
 
 } // namespace

@@ -19,9 +19,13 @@ std::string PriceFormatter::FormatPrice(double value) {
     if (!(value >= 1000))
         return std::to_string(Truncated(value));
     const auto hundreds = static_cast<long long>(std::min(std::ceil(value / 100), 10.0 * INT_MAX));
-    if (hundreds % 10 == 0)
-        return fmt::format("{}K", hundreds / 10);
-    return fmt::format("{}{}{}K", hundreds / 10, Services().device.decimalSeparator, hundreds % 10);
+    return FormatTenths(hundreds) + "K";
+}
+
+std::string PriceFormatter::FormatTenths(long long tenths) {
+    if (tenths % 10 == 0)
+        return std::to_string(tenths / 10);
+    return fmt::format("{}{}{}", tenths / 10, Services().device.decimalSeparator, tenths % 10);
 }
 
 } // namespace Root::Economy

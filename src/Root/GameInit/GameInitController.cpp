@@ -3,6 +3,7 @@
 #include "Root/GameInit/CompassManager.h"
 #include "Root/Progress/OfflineProgressManager.h"
 #include "Root/Train/GasTrainController.h"
+#include "Root/UI/OfflineProgressUIController.h"
 
 namespace Root::GameInit {
 namespace {
@@ -22,7 +23,7 @@ bool OfferAwayIncome() {
     float hours = 0;
     if (!Progress::OfflineProgressManager::HaveOfflineEarnings(earnings, hours))
         return false;
-    StartTour();
+    UI::OfflineProgressUIController::Instance().Show(earnings, hours, StartTour);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "Root/Progress/MapsManager.h"
 #include "Root/Progress/StarsManager.h"
 #include "Root/StructureUpgrades/ProductionStructuresManager.h"
+#include "Root/UI/LevelUpUIController.h"
 #include "TarvexSdk/Metrics/MetricsManager.h"
 
 namespace Root::Progress {
@@ -27,14 +28,6 @@ LevelsManager::LevelStateByMap& StateOf(const std::string& mapId) {
 
 bool HasStarsFor(const UpgradeLevel& level) {
     return StarsManager::GetStarsCountByMap(level.Map->Id()) >= level.StarsToOpen;
-}
-
-const UpgradeLevel& HighestEarnedLevel(BaseMap& map) {
-    const UpgradeLevel* highest = &map.Levels().front();
-    for (const UpgradeLevel& level : map.Levels())
-        if (HasStarsFor(level))
-            highest = &level;
-    return *highest;
 }
 
 void NumberSteps(UpgradeLevel& level) {
@@ -67,6 +60,8 @@ void AnnounceLevel(const UpgradeLevel& level) {
     LevelsManager::LevelUpEvent().Raise(level.Number);
     MetricsManager::AddEvent(fmt::format("level_up_{}_{}", level.Map->Id(), level.Number), "LevelUp",
                              std::to_string(level.Number));
+    if (auto* popUp = UI::LevelUpUIController::Find())
+        popUp->Show(level.Number, LevelsManager::GetLevelReward(level));
 }
 
 } // namespace
@@ -104,6 +99,14 @@ int LevelsManager::GetCurrentMaxLevel() {
 
 int LevelsManager::GetLevelByMap(const std::string& mapId) {
     return StateOf(mapId).CurrentLevel;
+}
+
+const UpgradeLevel& LevelsManager::HighestEarnedLevel(BaseMap& map) {
+    const UpgradeLevel* highest = &map.Levels().front();
+    for (const UpgradeLevel& level : map.Levels())
+        if (HasStarsFor(level))
+            highest = &level;
+    return *highest;
 }
 
 void LevelsManager::CheckLevel(UpgradeLevel& level) {

@@ -27,6 +27,8 @@ public:
     static int GetCurrentLevel();
     static int GetCurrentMaxLevel();
     static int GetLevelByMap(const std::string& mapId);
+    /// The last level that the map's stars reach, which the map's level follows at the end of a purchase.
+    static const UpgradeLevel& HighestEarnedLevel(BaseMap& map);
 
     /// Moves the level on for as long as its current step is passed.
     static void CheckLevel(UpgradeLevel& level);

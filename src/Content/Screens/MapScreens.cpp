@@ -1,0 +1,29 @@
+#include "Content/Screens/MapScreens.h"
+
+#include "Content/Screens/Hud.h"
+#include "Content/Screens/RewardPopUps.h"
+#include "Content/Screens/StickScreen.h"
+#include "Content/Screens/Widgets.h"
+#include "Engine/Canvas/Canvas.h"
+
+namespace Content::Screens {
+
+MapScreens AddMapScreens(SceneObject& root) {
+    // The layers, and all within each, go from the back to the front.
+    auto& canvas = root.AddChild("Screens").Add<Canvas>();
+    SceneObject& mainUi = AddRect(canvas, "mainUi", Filling());
+    SceneObject& popUps = AddRect(canvas, "PopUps", Filling());
+    SceneObject& front = AddRect(canvas, "Front", Filling());
+
+    Stick& stick = AddStick(mainUi);
+    AddWidgets(mainUi);
+    AddGoalGuide(mainUi);
+    SceneObject& stickHint = AddStickHint(mainUi);
+    AddHud(mainUi, front);
+
+    AddAwayIncomePopUp(popUps);
+    AddLevelUpPopUp(popUps);
+    return {stick, stickHint};
+}
+
+} // namespace Content::Screens

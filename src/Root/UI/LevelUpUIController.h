@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Engine/Canvas/Button.h"
+#include "Engine/Canvas/Label.h"
+#include "Root/UI/RewardOffer.h"
+#include "TarvexSdk/Scripts/SceneSingleton.h"
+
+namespace Root::UI {
+
+/// Pays the reward of a new level, or three times as much for an ad. It holds the camera while it is open.
+class LevelUpUIController : public TarvexSdk::SceneSingleton<LevelUpUIController> {
+public:
+    Ref<Label> moneyCountText;
+    Ref<Label> levelText;
+    /// Takes the plain reward; it appears after two seconds.
+    Ref<Button> hideButton;
+    Ref<Button> x3AdButton;
+
+    void Show(int level, double moneyCount);
+    void Hide();
+
+private:
+    void Start() override;
+    void OnDestroy() override;
+    Task<> ShowTakeButtonLater();
+    void Pay(double factor);
+
+    RewardOffer _offer;
+    double _moneyCount = 0;
+};
+
+} // namespace Root::UI

@@ -1,0 +1,58 @@
+#include "Root/UI/OfflineProgressUIController.h"
+
+#include "Root/Economy/EconomyManager.h"
+#include "Root/Economy/PriceFormatter.h"
+#include "Root/Progress/OfflineProgressManager.h"
+#include "Root/UI/UiClick.h"
+#include "TarvexSdk/Metrics/MetricsManager.h"
+
+namespace Root::UI {
+
+using Economy::PriceFormatter;
+using Progress::OfflineProgressManager;
+
+namespace {
+
+std::string FormatHours(float hours) {
+    return PriceFormatter::FormatTenths(std::llround(hours * 10)) + "h";
+}
+
+} // namespace
+
+void OfflineProgressUIController::Show(double offlineEarnings, float hoursLeft,
+                                       std::function<void()> onClose) {
+    _offer.Begin();
+    _onClose = std::move(onClose);
+    _moneyCount = offlineEarnings;
+    GetObject().SetActive(true);
+    timeSlider->SetValue(hoursLeft / OfflineProgressManager::MaxOfflineHours);
+    moneyCountText->SetText(PriceFormatter::FormatPrice(offlineEarnings));
+    timeLeftText->SetText(FormatHours(hoursLeft));
+    maxTimeText->SetText(FormatHours(OfflineProgressManager::MaxOfflineHours));
+}
+
+void OfflineProgressUIController::Hide() {
+    GetObject().SetActive(false);
+    _offer.End();
+    if (const auto onClose = _onClose)
+        onClose();
+}
+
+void OfflineProgressUIController::Start() {
+    collectButton->onClick.Add(this, [this] {
+        PlayUiClick();
+        Pay(1, "Collect");
+    });
+    collectX2Button->onClick.Add(
+        this, [this] { _offer.RequestAd(this, "OfflineProgress", [this] { Pay(2, "CollectX2"); }); });
+}
+
+void OfflineProgressUIController::Pay(double factor, std::string_view choice) {
+    if (!_offer.IsOpen())
+        return;
+    TarvexSdk::Metrics::MetricsManager::AddEvent("OfflineProgress", choice);
+    Economy::EconomyManager::AddMoney(_moneyCount * factor, true);
+    Hide();
+}
+
+} // namespace Root::UI

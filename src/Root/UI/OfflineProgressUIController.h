@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Engine/Canvas/Button.h"
+#include "Engine/Canvas/Label.h"
+#include "Engine/Canvas/Slider.h"
+#include "Root/UI/RewardOffer.h"
+#include "TarvexSdk/Scripts/SceneSingleton.h"
+
+namespace Root::UI {
+
+/// Pays what the station earned while the player was away, or twice as much for an ad.
+class OfflineProgressUIController : public TarvexSdk::SceneSingleton<OfflineProgressUIController> {
+public:
+    Ref<Button> collectButton;
+    Ref<Button> collectX2Button;
+    Ref<Slider> timeSlider;
+    Ref<Label> moneyCountText;
+    Ref<Label> timeLeftText;
+    Ref<Label> maxTimeText;
+
+    /// `onClose` may be none; it runs each time the pop-up hides.
+    void Show(double offlineEarnings, float hoursLeft, std::function<void()> onClose);
+    void Hide();
+
+private:
+    void Start() override;
+    void Pay(double factor, std::string_view choice);
+
+    RewardOffer _offer;
+    std::function<void()> _onClose;
+    double _moneyCount = 0;
+};
+
+} // namespace Root::UI

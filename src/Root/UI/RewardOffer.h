@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Root/Prelude.h"
+
+namespace Root::UI {
+
+/// The time in which a pop-up offers a reward, or a greater one for an ad. Nothing is granted once it has
+/// ended, so a pop-up that ends it on paying pays once.
+class RewardOffer {
+public:
+    /// An offer that is open stays so, and keeps the ad that it has asked for.
+    void Begin();
+    /// Gives up an ad that has not come yet, and drops the answer of one that has.
+    void End() { _cancellationTokenSource.Cancel(); }
+    bool IsOpen() const { return _hasBegun && !_cancellationTokenSource.Token().IsCancelled(); }
+
+    /// Clicks and asks for an ad, unless one is being asked for. The owner is the holder of this offer.
+    void RequestAd(const Object* owner, std::string_view invoker, std::function<void()> onRewarded);
+
+private:
+    CancellationTokenSource _cancellationTokenSource;
+    bool _hasBegun = false;
+    bool _adInProgress = false;
+};
+
+} // namespace Root::UI
