@@ -1,0 +1,114 @@
+#include "Content/Scenes/Grounds.h"
+
+#include "Content/Models/Paving.h"
+#include "Content/Models/Placing.h"
+#include "Content/Models/Street.h"
+#include "Content/Scenes/Lanes.h"
+#include "Engine/Physics/Collider.h"
+
+namespace Content {
+
+using namespace Models;
+using namespace Models::Paving;
+
+namespace {
+
+constexpr float HalfLane = SitePlan::LaneWidth / 2;
+constexpr float RoadWest = SitePlan::RoadX - HalfLane;
+constexpr float RoadEast = SitePlan::FarLaneX + HalfLane;
+constexpr float FarFenceX = RoadEast + 1.2f;
+constexpr float LandMargin = 45;
+/// A long fence is made of pieces, so that only those in view are drawn.
+constexpr float LongestFencePiece = 12;
+
+Rect AsphaltOf(const SitePlan& plan) {
+    const float north = plan.ParkingRows().back() + SitePlan::ParkingPitch - 1.2f;
+    return Between({SitePlan::PavementEast, plan.exitRow - HalfLane}, {RoadEast, north});
+}
+
+Shape Road(const SitePlan& plan) {
+    const float south = LandOf(plan).y;
+    const float north = LandOf(plan).Max().y;
+    const Rect forecourt = AsphaltOf(plan);
+    const float middle = (SitePlan::RoadX + SitePlan::FarLaneX) / 2;
+    const float nearEdge = RoadWest + 0.3f;
+    const float farEdge = RoadEast - 0.3f;
+    return {Tarmac(Between({RoadWest, south}, {RoadEast, north}), 0),
+            DashedLine({middle, south}, {middle, north}, Yellow), Line({farEdge, south}, {farEdge, north}),
+            Line({nearEdge, south}, {nearEdge, forecourt.y - 4}),
+            Line({nearEdge, forecourt.Max().y + 2}, {nearEdge, north})};
+}
+
+Shape Forecourt(const SitePlan& plan) {
+    const Lane exit = LaneThrough(
+        {{0, plan.exitRow}, {SitePlan::RoadX, plan.exitRow}, {SitePlan::RoadX, plan.exitRow - 5}});
+    const float lastBay = plan.pumps.back().row;
+    Shape forecourt{
+        Tarmac(AsphaltOf(plan), 2.5f),
+        Tarmac(exit.track, SitePlan::LaneWidth),
+        Footway(plan.Plaza(), 1.3f),
+        Bed(Between({SitePlan::IslandWest, plan.exitRow + 1.7f}, {SitePlan::IslandEast, lastBay - 1.7f}),
+            0.8f, plan.setting),
+        Arrow({0, plan.entranceRow}, -90),
+        Arrow({0, plan.exitRow}, 90)};
+    for (const Rect& crossing : CrossingsOf(plan))
+        forecourt += Zebra(crossing);
+    for (const SitePlan::Pump& pump : plan.pumps)
+        forecourt += Arrow({SitePlan::AisleX, pump.row + SitePlan::PumpIslandOffset}, 180);
+    return forecourt;
+}
+
+Shape BuildingsPavement(const SitePlan& plan) {
+    const Rect asphalt = AsphaltOf(plan);
+    return Footway(
+        Between({SitePlan::PavementWest, asphalt.y + 2.5f}, {SitePlan::PavementEast, asphalt.Max().y}), 0.6f);
+}
+
+/// Unseen, and too high for a player who is knocked over.
+void AddBarrier(SceneObject& parent, Vec2 from, Vec2 to) {
+    parent.AddChild("Barrier", AtHeight((from + to) / 2.f), {0, YawOf(AtHeight(to - from)), 0})
+        .Add<Collider>()
+        .SetBox({0.4f, 6, Distance(from, to) + 0.4f}, {0, 3, 0});
+}
+
+void AddFence(SceneObject& parent, Vec2 from, Vec2 to, Setting setting) {
+    const float pieces = std::ceil(Distance(from, to) / LongestFencePiece);
+    for (float piece = 0; piece < pieces; ++piece)
+        AddModel(parent,
+                 Fence(Lerp(from, to, piece / pieces), Lerp(from, to, (piece + 1) / pieces), setting));
+}
+
+void AddBoundary(SceneObject& parent, const SitePlan& plan) {
+    for (size_t i = 1; i < plan.fence.size(); ++i) {
+        AddFence(parent, plan.fence[i - 1], plan.fence[i], plan.setting);
+        AddBarrier(parent, plan.fence[i - 1], plan.fence[i]);
+    }
+    const Vec2 farSouth{FarFenceX, plan.fence.front().y};
+    const Vec2 farNorth{FarFenceX, plan.fence.back().y};
+    AddFence(parent, farSouth - Vec2{0, 15}, farNorth + Vec2{0, 25}, plan.setting);
+    AddBarrier(parent, plan.fence.front(), farSouth);
+    AddBarrier(parent, farSouth, farNorth);
+    AddBarrier(parent, farNorth, plan.fence.back());
+}
+
+} // namespace
+
+Rect LandOf(const SitePlan& plan) {
+    return Shrunk(plan.Lot(), -LandMargin);
+}
+
+Rect RoadsideOf(const SitePlan& plan) {
+    return Between({RoadWest - 0.8f, LandOf(plan).y}, {FarFenceX, LandOf(plan).Max().y});
+}
+
+void AddGrounds(SceneObject& root, const SitePlan& plan) {
+    SceneObject& grounds = root.AddChild("Grounds");
+    const Rect land = LandOf(plan);
+    grounds.Add<Collider>().SetBox(AtHeight(land.Size(), 2), AtHeight(land.Center(), -1));
+    const Shape surface{Slab(land, 0, Ground(plan.setting), Level::Land), Road(plan), Forecourt(plan),
+                        BuildingsPavement(plan)};
+    AddFlatModel(grounds, surface.ToMesh());
+    AddBoundary(grounds, plan);
+}
+
+} // namespace Content

@@ -1,0 +1,99 @@
+#include "Content/Scenes/Scenery.h"
+
+#include "Content/Models/Countryside.h"
+#include "Content/Models/Desert.h"
+#include "Content/Models/Paving.h"
+#include "Content/Models/Placing.h"
+#include "Content/Scenes/Grounds.h"
+#include "Engine/Physics/Collider.h"
+
+namespace Content {
+
+using namespace Models;
+using Paving::Shrunk;
+
+namespace {
+
+constexpr float PlantSpacing = 1.9f;
+constexpr float WildsSpacing = 3.4f;
+/// How far from the lot the camera can see.
+constexpr float WildsDepth = 24;
+/// A tree nearer than this to the fence could hide the player.
+constexpr float TreeSetback = 3.2f;
+constexpr float FenceSetback = 1.1f;
+
+/// Calls `place` for one point in each cell of a grid over the area.
+template <class Place>
+void Scatter(const Rect& area, float spacing, Place place) {
+    RandomSequence chance(std::uint64_t(std::abs(area.x * 131 + area.y * 977)));
+    const Vec2 cells = glm::max(glm::round(area.Size() / spacing), 1.f);
+    for (float row = 0; row < cells.y; ++row) {
+        for (float column = 0; column < cells.x; ++column) {
+            const Vec2 within{chance.Range(0.15f, 0.85f), chance.Range(0.15f, 0.85f)};
+            place(area.Min() + (Vec2{column, row} + within) / cells * area.Size(), chance);
+        }
+    }
+}
+
+void Plant(SceneObject& parent, MeshPtr model, Vec2 point, RandomSequence& chance) {
+    SceneObject& plant =
+        AddModel(parent, std::move(model), AtHeight(point, -0.03f), {0, chance.Range(0, 360), 0});
+    plant.SetLocalScale(chance.Range(0.8f, 1.2f));
+}
+
+MeshPtr LowPlant(Setting setting, RandomSequence& chance) {
+    const int variant = chance.Between(0, 11);
+    return setting == Setting::Country && chance.Value() < 0.35f ? Flowers(variant) : GrassTuft(setting);
+}
+
+MeshPtr WildPlant(Setting setting, bool mayBeTall, RandomSequence& chance) {
+    const bool isCountry = setting == Setting::Country;
+    const int variant = chance.Between(0, 59);
+    const float kind = mayBeTall ? chance.Value() : chance.Range(0.5f, 1);
+    if (kind < 0.33f)
+        return isCountry ? Tree(variant) : Cactus(variant);
+    if (kind < 0.5f)
+        return isCountry ? PineTree(variant) : variant % 3 == 0 ? DeadTree() : Rock(setting, variant);
+    if (kind < 0.72f)
+        return isCountry ? Bush(variant) : Succulent(variant);
+    return kind < 0.8f ? Rock(setting, variant) : LowPlant(setting, chance);
+}
+
+/// How far the point lies outside the fence and the roadside; 0 within. The fence's sides run along the axes.
+float DistanceFromLot(const SitePlan& plan, Vec2 point) {
+    const Rect roadside = RoadsideOf(plan);
+    float least = Footprint::Between(roadside.Min(), roadside.Max()).DistanceTo(point);
+    for (size_t i = 1; i < plan.fence.size(); ++i)
+        least = std::min(
+            least, Footprint::Between(plan.fence[i - 1], {roadside.x, plan.fence[i].y}).DistanceTo(point));
+    return least;
+}
+
+} // namespace
+
+void AddProps(SceneObject& parent, const std::vector<Prop>& props) {
+    for (const auto& [model, point, yaw, isSolid] : props) {
+        SceneObject& prop = AddModel(parent, model, AtHeight(point), {0, yaw, 0});
+        if (isSolid)
+            prop.Add<Collider>().SetBox(model->Size(), model->Center());
+    }
+}
+
+void AddLowPlants(SceneObject& parent, const Rect& bed, Setting setting, const Rect& bare) {
+    Scatter(Shrunk(bed, 0.4f), PlantSpacing, [&](Vec2 point, RandomSequence& chance) {
+        if (chance.Value() < 0.6f && !bare.Contains(point))
+            Plant(parent, LowPlant(setting, chance), point, chance);
+    });
+}
+
+void AddWilds(SceneObject& root, const SitePlan& plan, const std::vector<Rect>& clearings) {
+    SceneObject& wilds = root.AddChild("Wilds");
+    Scatter(Shrunk(plan.Lot(), -WildsDepth), WildsSpacing, [&](Vec2 point, RandomSequence& chance) {
+        const float distance = DistanceFromLot(plan, point);
+        const auto isCleared = [&](const Rect& clearing) { return clearing.Contains(point); };
+        if (distance > FenceSetback && std::ranges::none_of(clearings, isCleared))
+            Plant(wilds, WildPlant(plan.setting, distance > TreeSetback, chance), point, chance);
+    });
+}
+
+} // namespace Content
