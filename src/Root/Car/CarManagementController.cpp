@@ -24,8 +24,7 @@ constexpr float TrainFuelAmount = 3;
 constexpr int TrainPassengerCount = 2;
 
 std::shared_ptr<CarFuelTask> BookPump() {
-    std::shared_ptr<CarFuelTask> task;
-    return GasPumpManagementController::Instance().TryGetFuelTask(task) ? task : nullptr;
+    return GasPumpManagementController::Instance().TryGetFuelTask();
 }
 
 } // namespace

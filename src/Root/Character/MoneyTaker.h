@@ -23,6 +23,7 @@ private:
     void Update() override;
 
     void SendOff();
+    /// Pays what is still in the air at quit, or was when the last visit to the map ended.
     void LandAll() const;
 
     std::vector<Ref<Production::DollarController>> _takenDollars;

@@ -17,6 +17,7 @@ private:
     void OnTriggerEnter(Collider& other) override;
 
     Task<> KnockOver(Vec3 impulse);
+    void SetDisabled(bool isDisabled);
 
     bool _isDisabled = false;
 };

@@ -37,6 +37,8 @@ public:
     void MoveNozzleToDefaultPosition();
     /// The nozzle, which nobody holds, is the holder's again and flies back to it.
     void ReturnNozzle();
+    /// The player has the nozzle in this stack's hand: from now on the hose can be overstretched.
+    void RememberPlayer(Character::EntityCarryController& carry) { _currentPlayerCarryController = carry; }
     /// An arrow shows over the holder until the nozzle is taken.
     void EnableTrainArrow();
 
@@ -50,6 +52,7 @@ private:
     void Update() override;
     void OnTriggerEnter(Collider& other) override;
 
+    bool WasJustUsed() const;
     void GiveNozzle(Character::EntityCarryController& carry, bool isPlayer);
     void TakeNozzleBack(Character::EntityCarryController& carry, bool isPlayer);
 

@@ -24,7 +24,8 @@ public:
     void RegisterGasPump(GasPumpController& pump) { _gasPumpControllers.emplace_back(pump); }
     bool HaveFreePump() const { return _activeTasks.size() < _gasPumpControllers.size(); }
     /// Books the free pump with the lowest number, for one of its fuels. Completing the task frees it.
-    bool TryGetFuelTask(TaskPtr& task);
+    /// None when every pump is taken.
+    TaskPtr TryGetFuelTask();
     void CompleteTask(const Npc::CustomerCar::Tasks::CarFuelTask& task);
 
 private:

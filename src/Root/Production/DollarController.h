@@ -2,6 +2,10 @@
 
 #include "Root/Prelude.h"
 
+namespace Root::UnitsUpgrades {
+struct PlayerStats;
+}
+
 namespace Root::Production {
 
 class MoneyProducerController;
@@ -30,8 +34,8 @@ private:
     void FlyInto(SceneObject& point, float duration, float scale);
     void Land();
 
-    /// The map on which it was picked up.
-    std::string _mapId;
+    /// Of the player who picked it up.
+    const UnitsUpgrades::PlayerStats* _stats = nullptr;
 };
 
 } // namespace Root::Production

@@ -4,7 +4,7 @@
 
 namespace Root::Production {
 
-/// Plays the sound of something changing hands at that place. The player also feels it.
-void AnnounceHandOver(Vec3 position, bool isPlayer);
+/// Plays the sound of something changing hands at the station. The player also feels it.
+void AnnounceHandOver(const Component& station, bool isPlayer);
 
 } // namespace Root::Production

@@ -11,8 +11,8 @@ public:
     static void Add(std::string_view mapId, double value);
     /// Pays that much of it into the wallet, if the map is still the current one.
     static void Land(std::string_view mapId, double value, float incomeMultiplier);
-    /// Pays all that is in flight on the current map.
-    static void LandAll(float incomeMultiplier);
+    /// The same for all of it.
+    static void LandAll(std::string_view mapId, float incomeMultiplier);
 };
 
 } // namespace Root::Production

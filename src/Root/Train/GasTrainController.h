@@ -4,6 +4,10 @@
 #include "Root/GasProduction/GasTankHelperController.h"
 #include "Root/Train/BaseTrainController.h"
 
+namespace Root::GasProduction {
+class CarFuellerController;
+}
+
 namespace Root::StructureUpgrades {
 class BuyPointController;
 }
@@ -43,6 +47,8 @@ private:
     SceneObject& PointAtRightHolder(std::string_view textKey);
     void PointAtFuelHole(std::string_view textKey);
     bool IsAnyNozzleOut() const;
+    /// Of the tutorial's car; none before the car has started, and after it has gone.
+    Ref<GasProduction::CarFuellerController> FuelHole() const;
     bool IsNozzleInCar() const;
 
     GasProduction::GasPumpManagementController::TaskPtr _carFuelTask;

@@ -1,0 +1,21 @@
+#include "Root/Character/States/PlayerStateController.h"
+
+#include "Root/Character/Player.h"
+
+namespace Root::Character::States {
+
+void PlayerIdleStateController::UpdateState() {
+    _player.CalculateVelocity();
+    if (Length(_player.CurrentVelocity()) > 0)
+        _player.ChangeState(PlayerState::Move);
+}
+
+void PlayerMoveStateController::UpdateState() {
+    _player.CalculateVelocity();
+    _player.Move();
+    _player.FaceDirectionSmooth(_player.CurrentVelocity());
+    if (Length(_player.CurrentVelocity()) == 0)
+        _player.ChangeState(PlayerState::Idle);
+}
+
+} // namespace Root::Character::States

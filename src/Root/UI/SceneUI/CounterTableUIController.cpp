@@ -1,0 +1,11 @@
+#include "Root/UI/SceneUI/CounterTableUIController.h"
+
+#include "Engine/Canvas/Label.h"
+
+namespace Root::UI::SceneUI {
+
+void CounterTableUIController::ChangeCounter(int count) {
+    counterLabel->SetText(std::to_string(count));
+}
+
+} // namespace Root::UI::SceneUI

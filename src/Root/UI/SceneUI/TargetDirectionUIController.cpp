@@ -1,0 +1,57 @@
+#include "Root/UI/SceneUI/TargetDirectionUIController.h"
+
+#include "Engine/Canvas/RectTransform.h"
+#include "Engine/Core/Launch.h"
+#include "Engine/Graphics/Camera.h"
+#include "Root/Train/GoalLabelUIController.h"
+
+namespace Root::UI::SceneUI {
+
+using Train::GoalLabelUIController;
+
+TargetDirectionUIController::TargetPtr TargetDirectionUIController::ChosenTarget() const {
+    return MinBy(_currentTargets, [](const TargetPtr& target) { return -target->Priority; });
+}
+
+void TargetDirectionUIController::SetTarget(SceneObject& target, std::string_view type, std::string_view text,
+                                            int priority) {
+    if (std::ranges::none_of(_currentTargets, [&](const TargetPtr& other) { return other->Type == type; }))
+        _currentTargets.push_back(std::make_shared<TargetDirection>(
+            TargetDirection{std::string(type), std::string(text), target, priority}));
+}
+
+void TargetDirectionUIController::ClearTarget(std::string_view type) {
+    std::erase_if(_currentTargets, [&](const TargetPtr& target) { return target->Type == type; });
+    if (_currentTargets.empty())
+        GoalLabelUIController::Instance().SetGoal("");
+}
+
+void TargetDirectionUIController::SetActive(bool isActive) {
+    if (std::exchange(_isActive, isActive) != isActive)
+        for (SceneObject* child : GetObject().Children())
+            child->SetActive(isActive);
+}
+
+void TargetDirectionUIController::Update() {
+    const TargetPtr chosen = ChosenTarget();
+    if (!chosen)
+        return SetActive(false);
+    if (std::exchange(_targetDirection, chosen) != chosen)
+        GoalLabelUIController::Instance().SetGoal(chosen->Text);
+    PointAt(chosen->Target->Position());
+}
+
+void TargetDirectionUIController::PointAt(Vec3 worldPoint) {
+    const Rect screen = ScreenRect();
+    const Vec3 seen = Engine::Camera::Main()->WorldToScreen(worldPoint);
+    const bool isBehind = seen.z < 0;
+    SetActive(isBehind || !screen.Contains(seen));
+    if (!_isActive)
+        return;
+    // What is behind the camera comes out mirrored through the middle of the screen.
+    const Vec2 toCenter = Normalized(screen.Center() - Vec2(seen)) * (isBehind ? -1.f : 1.f);
+    arrow->Get<RectTransform>().SetScreenPosition(screen.Center());
+    arrow->SetLocalEuler({0, 0, degrees(std::atan2(toCenter.y, toCenter.x))});
+}
+
+} // namespace Root::UI::SceneUI
