@@ -7,7 +7,7 @@ namespace Engine {
 
 struct Sun {
     /// The way that its light travels.
-    Vec3 direction = FromEuler({52, 52, 0}) * Axis::Forward;
+    Vec3 direction = FromEuler({54, 58, 0}) * Axis::Forward;
     /// What it adds to the sky's light on level ground. Together they show a colour there as it is.
     Color light{0.37f, 0.31f, 0.15f};
     Color skyLight{0.66f, 0.71f, 0.85f};

@@ -5,6 +5,8 @@ namespace Engine {
 namespace {
 
 constexpr std::uint32_t ClusterTriangles = 32;
+/// Seen from above. The contact map is too blurred to miss smaller triangles.
+constexpr float LeastContactArea = 0.01f;
 
 } // namespace
 
@@ -77,9 +79,13 @@ void PlacedMesh::Select(const Sight& sight, std::uint32_t base, PassIndices& sel
         if (sight.Sees(cluster.bounds))
             Append(cluster, base, selected[cluster.seeThrough ? Pass::SeeThrough : Pass::Opaque],
                    [&](const Vec4& plane) { return sight.FacesEye(plane); });
-        if (_castsShadow && !cluster.seeThrough && sight.SeesShadowOf(cluster.bounds))
-            Append(cluster, base, selected[Pass::Shadow],
-                   [&](const Vec4& plane) { return sight.FacesSun(plane); });
+        if (!_castsShadow || cluster.seeThrough || !sight.SeesShadowOf(cluster.bounds))
+            continue;
+        Append(cluster, base, selected[Pass::Shadow],
+               [&](const Vec4& plane) { return sight.FacesSun(plane); });
+        // The plane's normal is as long as twice the triangle's area.
+        Append(cluster, base, selected[Pass::Contact],
+               [](const Vec4& plane) { return plane.y > 2 * LeastContactArea; });
     }
 }
 

@@ -14,11 +14,12 @@ struct SolidVertex {
     glm::u8vec4 finish;
 };
 
-enum class Pass { Shadow, Opaque, SeeThrough };
+enum class Pass { Shadow, Contact, Opaque, SeeThrough };
+inline constexpr std::size_t PassCount = 4;
 
 /// The indices of the triangles that each pass draws.
 struct PassIndices {
-    std::array<std::vector<std::uint32_t>, 3> lists;
+    std::array<std::vector<std::uint32_t>, PassCount> lists;
 
     std::vector<std::uint32_t>& operator[](Pass pass) { return lists[std::size_t(pass)]; }
 };

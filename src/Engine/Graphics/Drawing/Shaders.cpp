@@ -16,9 +16,11 @@ layout(std140) uniform Frame {
     vec4 sunLight;
     vec4 skyLight;
     vec4 shadowTexel;
+    vec4 contactArea;
     vec4 screenPixels;
     vec4 lampPlaces[4];
     vec4 lampLights[4];
+    highp int lampCount;
 };
 )";
 
@@ -38,6 +40,44 @@ void main() {
 }
 )";
 
+constexpr const char* ContactVertex = R"(
+out float height;
+
+void main() {
+    vec3 p = Posed(vec4(position, 1));
+    height = p.y;
+    gl_Position = vec4((p.xz - contactArea.xy) * contactArea.z * 2.0 - 1.0, 0, 1);
+}
+)";
+
+// Kerbs and floors count as ground.
+constexpr const char* ContactFragment = R"(
+in float height;
+out vec4 result;
+
+void main() { result = vec4(smoothstep(0.22, 0.4, height)); }
+)";
+
+constexpr const char* BlurVertex = R"(
+out vec2 texel;
+
+void main() {
+    texel = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+    gl_Position = vec4(texel * 2.0 - 1.0, 0, 1);
+}
+)";
+
+constexpr const char* BlurFragment = R"(
+uniform sampler2D plan;
+in vec2 texel;
+out vec4 result;
+
+float Tap(float x, float y) { return texture(plan, texel + vec2(x, y) * 1.45 * contactArea.w).r; }
+float Row(float y) { return 0.36 * (Tap(-1.0, y) + Tap(1.0, y)) + 0.28 * Tap(0.0, y); }
+
+void main() { result = vec4(0.36 * (Row(-1.0) + Row(1.0)) + 0.28 * Row(0.0)); }
+)";
+
 constexpr const char* Sunshine = R"(
 uniform highp sampler2DShadow shadowMap;
 in vec3 shadowPlace;
@@ -55,6 +95,7 @@ layout(location = 3) in vec2 finish;
 layout(location = 7) in vec4 tint;
 out vec4 shaded;
 out vec3 sunlit;
+out vec3 contactPlace;
 out vec3 shadowPlace;
 #ifdef LAMPS
 out vec3 place;
@@ -88,6 +129,7 @@ void main() {
     // Looking the shadow up a little off the surface keeps it from shading itself.
     float lift = shadowTexel.z * (1.9 - 1.1 * towardsSun);
     shadowPlace = (worldToShadow * vec4(p + n * lift, 1)).xyz;
+    contactPlace = vec3((p.xz - contactArea.xy) * contactArea.z, step(p.y, 0.22) * (1.0 - sideways));
     gl_Position = worldToClip * vec4(p, 1);
 #ifdef LAMPS
     place = p;
@@ -98,8 +140,10 @@ void main() {
 )";
 
 constexpr const char* SolidFragment = R"(
+uniform sampler2D contactMap;
 in vec4 shaded;
 in vec3 sunlit;
+in vec3 contactPlace;
 out vec4 result;
 #ifdef LAMPS
 in vec3 place;
@@ -109,13 +153,14 @@ in vec3 paint;
 
 void main() {
     vec3 lit = shaded.rgb + sunlit * Sunshine();
+    lit *= 1.0 - vec3(0.42, 0.39, 0.3) * (texture(contactMap, contactPlace.xy).r * contactPlace.z);
 #ifdef LAMPS
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < lampCount; ++i) {
         vec3 toLamp = (lampPlaces[i].xyz - place) * lampPlaces[i].w;
         float squared = dot(toLamp, toLamp) + 1e-6;
         float left = max(1.0 - squared, 0.0);
         float towards = max(dot(facing, toLamp) * inversesqrt(squared), 0.0);
-        lit += (paint * 0.8 + 0.2) * lampLights[i].rgb * (left * left * towards);
+        lit += (paint * 0.5 + 0.3) * lampLights[i].rgb * (left * left * towards);
     }
 #endif
     result = vec4(min(lit, 1.0) * shaded.a, shaded.a);
@@ -175,9 +220,10 @@ std::string Head(const char* option = "") {
 } // namespace
 
 Shaders::Shaders()
-    : shadow(Head() + Pose + ShadowVertex, "void main() {}"), solid(SolidProgram("")),
+    : shadow(Head() + Pose + ShadowVertex, "void main() {}"),
+      contact(Head() + Pose + ContactVertex, ContactFragment), solid(SolidProgram("")),
       solidWithLamps(SolidProgram("#define LAMPS")),
       card(Head("#define WORLD") + FlatVertex, Head("#define WORLD") + Sunshine + FlatFragment),
-      screen(Head() + FlatVertex, FlatFragment) {}
+      screen(Head() + FlatVertex, FlatFragment), blur(BlurVertex, Head() + BlurFragment) {}
 
 } // namespace Engine

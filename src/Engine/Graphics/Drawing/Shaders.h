@@ -17,10 +17,12 @@ struct FrameUniforms {
     Vec4 skyLight{0};
     /// A shadow texel's size in the map (x, y) and in the world (z).
     Vec4 shadowTexel{0};
+    Vec4 contactArea{0};
     Vec4 screenPixels{0};
     /// The position, and one over the range.
     Vec4 lampPlaces[MaxLamps]{};
     Vec4 lampLights[MaxLamps]{};
+    alignas(16) int lampCount = 0;
 };
 
 /// Where the shaders take their inputs from.
@@ -32,13 +34,16 @@ enum : GLuint { Uv = 2, ShadowShare };
 struct Shaders {
     Shaders();
 
-    /// Solids: into the shadow map, in daylight, and in daylight with lamps.
+    /// Solids: into the shadow map, into the contact map, in daylight, and in daylight with lamps.
     Gl::Program shadow;
+    Gl::Program contact;
     Gl::Program solid;
     Gl::Program solidWithLamps;
     /// Bitmaps: in the world, and in screen pixels.
     Gl::Program card;
     Gl::Program screen;
+    /// Softens the contact map.
+    Gl::Program blur;
 };
 
 } // namespace Engine

@@ -17,10 +17,28 @@ bool IsLying(const Card& card) {
     return std::abs(card.right.y) + std::abs(card.up.y) < 0.01f * (Length(card.right) + Length(card.up));
 }
 
+/// Points around the part of the view that shadows can fall on: from the ground up to a low roof.
+std::vector<Vec3> ShadedSpace(const View& view, float distance) {
+    constexpr float Ceiling = 4;
+    std::vector<Vec3> points;
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+        const Vec3 from = view.ToWorld({corner * view.Pixels(), view.GetLens().nearClip});
+        const Vec3 to = view.ToWorld({corner * view.Pixels(), std::min(distance, view.GetLens().farClip)});
+        // An edge that rises never meets the ground, and the ground below it is seen to the end.
+        if (to.y >= from.y)
+            points.insert(points.end(), {from, Flat(to)});
+        else
+            for (const float height : {0.f, Ceiling})
+                points.push_back(Lerp(from, to, Clamp01((from.y - height) / (from.y - to.y))));
+    }
+    return points;
+}
+
 /// The lamps nearest to the eye win when there are too many.
 void SetLamps(FrameUniforms& uniforms, std::vector<Lamp> lamps, Vec3 eye) {
     std::ranges::stable_sort(lamps, {}, [&](const Lamp& lamp) { return Distance(lamp.position, eye); });
-    for (int i = 0; i < std::min(int(lamps.size()), FrameUniforms::MaxLamps); ++i) {
+    uniforms.lampCount = std::min(int(lamps.size()), FrameUniforms::MaxLamps);
+    for (int i = 0; i < uniforms.lampCount; ++i) {
         uniforms.lampPlaces[i] = {lamps[i].position, 1 / lamps[i].range};
         uniforms.lampLights[i] = {lamps[i].light, 0};
     }
@@ -35,7 +53,7 @@ Gl::Tally SnapshotPainter::Paint(const Snapshot& snapshot, const DrawList& scree
     _tally = {};
     _atlas.BeginPicture();
     _solids.Prepare(snapshot);
-    _shadowMap.Aim(snapshot.view, snapshot.sun);
+    AimShadows(snapshot);
     SetUniforms(snapshot);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
@@ -50,6 +68,18 @@ Gl::Tally SnapshotPainter::Paint(const Snapshot& snapshot, const DrawList& scree
     return _tally;
 }
 
+void SnapshotPainter::AimShadows(const Snapshot& snapshot) {
+    const std::vector<Vec3> shaded = ShadedSpace(snapshot.view, snapshot.sun.shadowDistance);
+    // In quarter turns, so that the map's texels stay where they are while the camera looks around.
+    const float heading =
+        std::round(YawOf(cross(snapshot.view.Rotation() * Axis::Right, Axis::Up)) / 90) * 90;
+    _shadowMap.Aim(shaded, FromYaw(heading) * Axis::Forward, snapshot.sun.direction);
+    Bounds ground;
+    for (const Vec3& point : shaded)
+        ground.Add(point);
+    _contactMap.Aim(ground);
+}
+
 void SnapshotPainter::SetUniforms(const Snapshot& snapshot) {
     FrameUniforms uniforms{.worldToClip = snapshot.view.WorldToClip(),
                            .worldToShadow = _shadowMap.WorldToMap(),
@@ -58,6 +88,7 @@ void SnapshotPainter::SetUniforms(const Snapshot& snapshot) {
                            .sunLight = {Channels(snapshot.sun.light), 0},
                            .skyLight = {Channels(snapshot.sun.skyLight), 0},
                            .shadowTexel = _shadowMap.Texel(),
+                           .contactArea = _contactMap.Area(),
                            .screenPixels = {snapshot.view.Pixels(), 0, 0}};
     SetLamps(uniforms, snapshot.lamps, snapshot.view.Eye());
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, _uniforms);
@@ -71,6 +102,11 @@ void SnapshotPainter::PaintShadows() {
     _shaders.shadow.Use();
     _solids.Draw(Pass::Shadow, _tally);
     _shadowMap.End();
+
+    _contactMap.Begin();
+    _shaders.contact.Use();
+    _solids.Draw(Pass::Contact, _tally);
+    _contactMap.End(_shaders, _tally);
 }
 
 void SnapshotPainter::PaintWorld(const Snapshot& snapshot) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Graphics/Drawing/ContactMap.h"
 #include "Engine/Graphics/Drawing/FlatBatch.h"
 #include "Engine/Graphics/Drawing/Shaders.h"
 #include "Engine/Graphics/Drawing/ShadowMap.h"
@@ -17,6 +18,7 @@ public:
     const Gl::Surface& LastPicture() const { return _surface.value(); }
 
 private:
+    void AimShadows(const Snapshot& snapshot);
     void SetUniforms(const Snapshot& snapshot);
     void PaintShadows();
     void PaintWorld(const Snapshot& snapshot);
@@ -27,6 +29,7 @@ private:
     Gl::Buffer _uniforms;
     std::optional<Gl::Surface> _surface;
     ShadowMap _shadowMap;
+    ContactMap _contactMap;
     SolidPainter _solids;
     Atlas _atlas;
     FlatBatch _flats{_atlas};

@@ -34,7 +34,7 @@ private:
     PassIndices _selected;
     std::vector<std::uint32_t> _indices;
     /// Where each pass begins among the indices, and where the last one ends.
-    std::array<std::size_t, 4> _passStarts{};
+    std::array<std::size_t, PassCount + 1> _passStarts{};
     std::size_t _bufferCapacity = 0;
     Gl::VertexArray _array;
     Gl::Buffer _vertexBuffer;

@@ -43,7 +43,7 @@ void SolidPainter::Draw(Pass pass, Gl::Tally& tally) const {
     // What moves mostly stands in front, and hides pixels that then need no shading.
     _moving.Draw(pass, tally);
     for (const Flock& flock : _flocks)
-        if (flock.instanced && pass != Pass::SeeThrough)
+        if (flock.instanced && (pass == Pass::Shadow || pass == Pass::Opaque))
             flock.instanced->Draw(tally);
     _still.Draw(pass, tally);
 }

@@ -34,6 +34,23 @@ public:
     Texture(GLenum format, glm::ivec2 size);
 };
 
+/// A texture that is drawn into: of depths, which are compared when it is sampled, or of colours. Its
+/// outermost texels stay empty, so that it reads as empty all round.
+class Target {
+public:
+    Target(GLenum format, glm::ivec2 size);
+
+    /// Empties it. Draw calls go into it from here on.
+    void Begin() const;
+    /// Hands it to the shaders on a texture unit.
+    void End(int unit) const;
+
+private:
+    glm::ivec2 _size;
+    Texture _texture;
+    Framebuffer _framebuffer;
+};
+
 /// Replaces all that the buffer holds, and leaves it bound.
 template <class T>
 void Upload(GLenum target, GLuint buffer, const std::vector<T>& items, GLenum usage = GL_STREAM_DRAW) {
@@ -54,6 +71,8 @@ struct Tally {
 
     /// Draws a run of the bound index buffer.
     void Draw(std::size_t firstIndex, std::size_t indexCount, std::size_t copies = 1);
+    /// Draws one triangle, whose corners the shader makes up.
+    void DrawOverAll();
 };
 
 } // namespace Engine::Gl

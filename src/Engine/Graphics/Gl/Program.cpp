@@ -28,7 +28,8 @@ Program::Program(const std::string& vertexSource, const std::string& fragmentSou
     glLinkProgram(_name);
     Check(_name, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog);
     Use();
-    glUniform1i(glGetUniformLocation(_name, "shadowMap"), 1);
+    glUniform1i(glGetUniformLocation(_name, "shadowMap"), ShadowMapUnit);
+    glUniform1i(glGetUniformLocation(_name, "contactMap"), ContactMapUnit);
 }
 
 void Program::Attach(GLenum kind, const std::string& source) const {

@@ -6,8 +6,11 @@
 
 namespace Engine::Gl {
 
-/// A vertex and a fragment shader. A uniform block named Frame reads binding 0, and a sampler named
-/// shadowMap reads texture unit 1.
+/// The texture units that the samplers shadowMap and contactMap read. Any other reads unit 0.
+inline constexpr int ShadowMapUnit = 1;
+inline constexpr int ContactMapUnit = 2;
+
+/// A vertex and a fragment shader. Their uniform block reads binding 0.
 class Program {
 public:
     /// The sources come without a version line. Throws GraphicsError when they do not compile.
