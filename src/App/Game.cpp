@@ -1,16 +1,21 @@
 #include "App/Game.h"
 
 #include "Content/Scenes/GameScenes.h"
+#include "Desktop/DesktopServices.h"
+#include "Engine/Audio/AudioSystem.h"
 #include "Engine/Core/LogFile.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Storage/DirectoryLock.h"
 #include "Engine/Storage/Storage.h"
+#include "TarvexSdk/Language/LanguageManager.h"
+#include "TarvexSdk/TarvexSdkManager.h"
 
 #include <fmt/format.h>
 
 namespace App {
 
 using namespace Engine;
+using TarvexSdk::Language::LanguageManager;
 
 namespace {
 
@@ -39,11 +44,44 @@ void StartLogging(const std::filesystem::path& directory) {
     Slot<std::optional<LogFile>>().emplace(directory / "forecourt.log");
 }
 
+void ConnectDesktop(const Options& options) {
+    const bool hasPlayer = !options.virtualStart;
+    Services() = Desktop::MakeServices({hasPlayer, options.ads, LanguageManager::GetTranslate});
+    if (hasPlayer)
+        Slot<AudioSystem>().Connect(SoundDevice::OpenSpeakers());
+}
+
+void UseSettings(const std::filesystem::path& file) {
+    const auto text = ReadFile(file);
+    if (!text)
+        throw UsageError(fmt::format("--settings: cannot read '{}'", file.string()));
+    try {
+        const auto settings = TarvexSdk::SdkSettings::TarvexSdkSettings::Parse(*text);
+        if (!settings)
+            throw UsageError("it is empty");
+        TarvexSdk::TarvexSdkManager::SetSdkSettings(*settings);
+    } catch (const std::exception& error) {
+        throw UsageError(fmt::format("--settings: cannot use '{}': {}", file.string(), error.what()));
+    }
+}
+
+void UseLanguage(const std::string& name) {
+    const auto code = TarvexSdk::Language::LanguageNamed(name);
+    if (!code)
+        throw UsageError(fmt::format("--language: '{}' is not a language such as Eng, Deu or Jpn", name));
+    LanguageManager::SetLanguageCode(*code);
+}
+
 } // namespace
 
 Game::Game(const Options& options) : _runtime(LaunchOptionsOf(options)) {
     StartLogging(options.dataDirectory);
     Storage(); // Loads the save now, so that the game does not start on one that is in use.
+    if (options.settingsFile)
+        UseSettings(*options.settingsFile);
+    if (options.language)
+        UseLanguage(*options.language);
+    ConnectDesktop(options);
     Content::RegisterScenes();
     Scenes::Load(options.scene.value_or(Content::BootSceneName));
 }

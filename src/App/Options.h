@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Desktop/AdSupply.h"
 #include "Engine/Core/Clock.h"
 
 #include <filesystem>
@@ -9,8 +10,7 @@
 
 namespace App {
 
-/// What the desktop's ad service does when it is asked for an ad.
-enum class AdSupply { Ready, None, Fail };
+using Desktop::AdSupply;
 
 struct PixelSize {
     int width = 540;

@@ -9,6 +9,7 @@ void EngineTest::Restart() {
     if (runtime)
         runtime->Quit();
     runtime.emplace(launch);
+    Services() = services.ForEngine();
     log.Watch();
 }
 

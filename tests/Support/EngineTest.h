@@ -2,6 +2,7 @@
 
 #include "Engine/Prelude.h"
 #include "Engine/Scene/Runtime.h"
+#include "Support/FakeServices.h"
 #include "Support/LogWatcher.h"
 #include "Support/TempDirectory.h"
 
@@ -44,6 +45,8 @@ protected:
     }
 
     LaunchOptions launch;
+    /// What each start gives the engine. Change the running one's device through `Services()`.
+    Support::FakeServices services;
     double frameSeconds = 1.0 / 60;
     LogWatcher log;
     std::optional<TempDirectory> saveDirectory;

@@ -1,6 +1,7 @@
 #include "drive/Driver.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Http/Http.h"
 #include "drive/Commands.h"
 
 #include <fmt/format.h>
@@ -36,6 +37,7 @@ void Driver::Frame() {
     const auto start = std::chrono::steady_clock::now();
     _game.Frame(_frameSeconds);
     _frameTimes.Add(std::chrono::steady_clock::now() - start);
+    Engine::Http::FinishTransfers();
 }
 
 void Driver::Wait(double seconds) {
