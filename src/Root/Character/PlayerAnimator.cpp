@@ -1,17 +1,18 @@
 #include "Root/Character/PlayerAnimator.h"
 
-#include "Engine/Animation/Animator.h"
+#include "Root/Character/AnimatorParameters.h"
 #include "Root/UnitsUpgrades/EntityStatsManager.h"
 
 namespace Root::Character {
 
 void PlayerAnimator::HandleAnimatorParameters() {
+    using namespace AnimatorParameters;
     const float speed = Length(_player->CurrentVelocity());
-    animator->SetFloat("Speed", speed);
-    animator->SetFloat("Animation Speed",
+    animator->SetFloat(LateralSpeedName, speed);
+    animator->SetFloat(LateralAnimationSpeedName,
                        std::max(minLateralAnimationSpeed, speed / _player->Stats().TopWalkSpeed));
-    animator->SetInt("State", static_cast<int>(_player->CurrentState()));
-    animator->SetBool("HandWave", _player->HaveCarryObjects());
+    animator->SetInt(StateName, static_cast<int>(_player->CurrentState()));
+    animator->SetBool(HandWaveName, _player->HaveCarryObjects());
 }
 
 } // namespace Root::Character

@@ -51,10 +51,8 @@ private:
     void DrawMarks(Marks& marks) const override;
 
     void Serve();
-    void OnBoxArrived(const PickupTask& task);
+    Vec3 QueuePlace(int index) const;
 
-    /// Local to the table.
-    std::vector<Vec3> _positions;
     std::vector<std::shared_ptr<PickupTask>> _currentQueue;
     std::shared_ptr<PickupTask> _currentCarTask;
     Timer _timeLeft;

@@ -21,6 +21,7 @@ public:
     /// None restores the full capacity. Items beyond a lowered one stay.
     virtual void SetCapacity(std::optional<int> capacity) = 0;
     bool IsFull() const { return GetFreeSpace() <= 0; }
+    bool IsEmpty() const { return GetUsedSpace() == 0; }
     virtual Vec3 GetProductionLocation() const { return Position(); }
 
     /// Reserve at most `GetFreeSpace()`. A place is valid until its item is freed.

@@ -88,6 +88,7 @@ private:
     TaskPtr _currentTask;
     std::deque<TaskPtr> _tasksQueue;
     Common::States::EntityState* _currentState = nullptr;
+    Tween _turn;
     Ref<UI::SceneUI::EmojiUIController> _emojiUIController;
 };
 

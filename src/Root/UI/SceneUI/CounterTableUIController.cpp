@@ -8,4 +8,9 @@ void CounterTableUIController::ChangeCounter(int count) {
     counterLabel->SetText(std::to_string(count));
 }
 
+void CounterTableUIController::ShowRemaining(int count) {
+    ChangeCounter(count);
+    GetObject().SetActive(count > 0);
+}
+
 } // namespace Root::UI::SceneUI

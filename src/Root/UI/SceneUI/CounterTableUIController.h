@@ -14,6 +14,8 @@ public:
     Ref<Engine::Label> counterLabel;
 
     void ChangeCounter(int count);
+    /// Shows the count, and hides the widget when there is nothing left to wait for.
+    void ShowRemaining(int count);
 };
 
 } // namespace Root::UI::SceneUI

@@ -13,7 +13,7 @@ class CustomersManagementController;
 namespace Root::Npc::Customer::Tasks {
 
 /// One visit of a walking customer, or its way home.
-struct CustomerTask : Common::Models::EntityTask, std::enable_shared_from_this<CustomerTask> {
+struct CustomerTask : Common::Models::EntityTask {
     Ref<Customer::CustomerController> CustomerController;
     /// Routes the customer after this task.
     Ref<Production::CustomerLogic::CustomersManagementController> CustomersManagementController;

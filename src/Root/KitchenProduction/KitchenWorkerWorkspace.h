@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Root/Npc/Worker/Workspaces/WorkerWorkspace.h"
+
+namespace Root::KitchenProduction {
+
+class GrillController;
+class KitchenController;
+
+/// Has hot dogs carried from the grills, and, half as often, boxes to the drive-through. One job at a time.
+class KitchenWorkerWorkspace : public Npc::Worker::Workspaces::WorkerWorkspace {
+public:
+    explicit KitchenWorkerWorkspace(Ref<KitchenController> kitchen) : _kitchen(std::move(kitchen)) {}
+
+    bool HaveWork() override { return !StockedGrills().empty() || HasBoxes(); }
+    void AssignTasks(Workers freeWorkers) override;
+
+private:
+    std::vector<Ref<GrillController>> StockedGrills() const;
+    bool HasBoxes() const;
+    bool CanHandleGrills(const Workers& workers) const;
+    bool CanHandleBoxes(const Workers& workers) const;
+    void AssignGrillTasks(const Workers& workers) const;
+    void AssignBoxesTasks(const Workers& workers) const;
+
+    Ref<KitchenController> _kitchen;
+};
+
+} // namespace Root::KitchenProduction
