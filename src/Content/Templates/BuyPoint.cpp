@@ -1,0 +1,79 @@
+#include "Content/Templates/BuyPoint.h"
+
+#include "Content/Models/Items.h"
+#include "Content/Models/Markers.h"
+#include "Content/Models/Placing.h"
+#include "Content/Sounds/Clips.h"
+#include "Content/Sounds/Sources.h"
+#include "Engine/Graphics/SpriteRenderer.h"
+#include "Engine/Graphics/WorldText.h"
+
+namespace Content::Templates {
+
+using Root::StructureUpgrades::BuyPointController;
+using Root::StructureUpgrades::LockIndicatorController;
+namespace Palette = Models::Palette;
+
+namespace {
+
+/// How much larger than their models the marks are.
+constexpr float MarkScale = 1.15f;
+const Vec3 Laid{90, 0, 0};
+
+SceneObject& AddCard(SceneObject& parent, std::string_view name, Vec2 place) {
+    return parent.AddChild(name, {place.x, 0.07f, place.y}, Laid);
+}
+
+void AddPrice(BuyPointController& point, SceneObject& part, Setting setting) {
+    Models::AddFlatModel(part, Models::BuyPlate(), {}, Palette::Ink);
+    const char* money = setting == Setting::Country ? "Money/GreenDollar" : "Money/BlueDollar";
+    AddCard(part, "Currency", {-0.56f, -0.5f}).Add<SpriteRenderer>(Picture::Load(money), Vec2(0.52f));
+    point.priceText = AddCard(part, "Price", {0.27f, -0.5f}).Add<WorldText>("", 0.66f);
+    point.priceText->box = {1.14f, 0};
+    point.priceText->style.weight = 0.04f;
+}
+
+void AddOffer(BuyPointController& point, SceneObject& part) {
+    Models::AddFlatModel(part, Models::BuyPlate(), {}, Palette::Purple);
+    // The meter's Y runs along the ground, from the near edge of the plate.
+    SceneObject& meter = part.AddChild("Meter", {0, 0.005f, -0.94f}, Laid);
+    Models::AddFlatModel(meter, Models::BuyPlate(), {0, 0.94f, 0}, Palette::Green).SetLocalEuler(-Laid);
+    point.adBackgroundImage = meter;
+    AddCard(part, "Ad", {0, -0.52f}).Add<SpriteRenderer>(Picture::Load("Ui/Ad"), Vec2(0.9f, 0.72f));
+}
+
+} // namespace
+
+BuyPointController& AddBuyPoint(SceneObject& parent, Vec3 position, Setting setting) {
+    SceneObject& object = AddTrigger(parent.AddChild("BuyPoint", position).SetActive(false), {1.6f, 1.6f});
+    auto& point = object.Add<BuyPointController>();
+    point.audioSource = Sounds::AddPaymentSource(object);
+    point.buyPointAudioClips = Sounds::Clips::PaymentRuns();
+    point.completeAudioClips = Sounds::Clips::PurchaseFanfares();
+    point.moneyObjectToAnimation = Item("Bill", Models::Banknote(setting), Models::BanknoteSize);
+    point.animationYOffset = 1.2f;
+    point.animationItemCount = 8;
+    point.delayBetweenItems = 0.08f;
+    point.animationItemDuration = 0.3f;
+
+    SceneObject& mark = object.AddChild("Mark").SetLocalScale({MarkScale, 1, MarkScale});
+    Models::AddFlatModel(mark, Models::BuyFrame());
+    point.icon = AddCard(mark, "Icon", {0, 0.33f}).Add<SpriteRenderer>(Picture(), Vec2(1.05f));
+    point.moneyPart = mark.AddChild("MoneyPart");
+    point.adPart = mark.AddChild("AdPart").SetActive(false);
+    AddPrice(point, *point.moneyPart, setting);
+    AddOffer(point, *point.adPart);
+    return point;
+}
+
+LockIndicatorController& AddLockIndicator(SceneObject& parent, Vec3 position) {
+    SceneObject& object = parent.AddChild("LockIndicator", position).SetActive(false);
+    Models::AddModel(object, Models::LockSign(), {0, 0, 0.4f}).SetLocalScale(0.8f);
+    SceneObject& badge = object.AddChild("Badge", {0, 0.5f, -0.3f}, {50, 0, 0});
+    badge.Add<SpriteRenderer>(Picture::Load("Ui/Star"), Vec2(1.15f));
+    auto& lock = object.Add<LockIndicatorController>();
+    lock.levelText = badge.AddChild("Level", {0, -0.05f, 0}).Add<WorldText>("", 0.56f);
+    return lock;
+}
+
+} // namespace Content::Templates

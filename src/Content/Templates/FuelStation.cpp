@@ -1,0 +1,95 @@
+#include "Content/Templates/FuelStation.h"
+
+#include "Content/Models/FuelStation.h"
+#include "Content/Models/Placing.h"
+#include "Content/Models/Vehicles.h"
+#include "Content/Templates/NozzleHolder.h"
+#include "Content/Templates/Production.h"
+#include "Engine/Rope/RopeUpdater.h"
+#include "Root/GasProduction/GasWarehouseManagerController.h"
+#include "Root/GasProduction/RopeSettings/RopeFixerDisabler.h"
+
+namespace Content::Templates {
+
+using namespace Root::GasProduction;
+
+namespace {
+
+/// From the car's point.
+const Vec3 PumpPlace{0, 0, 3.55f};
+const Vec3 MoneyPlace{3.1f, 0, 2.95f};
+/// From the tank.
+const Vec3 InletPlace{0, 0, -2.4f};
+const Vec3 TankBuyPlace{-0.8f, 0, -4.5f};
+/// From the tanker.
+const Vec3 TankerHolderPlace{-0.6f, 0, -1.65f};
+
+void AddHolders(GasPumpController& pump, const std::vector<Models::Fuel>& fuels) {
+    const int count = static_cast<int>(fuels.size());
+    // Three stand so close that only a narrow trigger keeps the player from touching two at once.
+    const float reach = count < 3 ? 0.8f : 0.25f;
+    for (const Models::Fuel fuel : fuels) {
+        const Vec3 place = Models::PumpHolderPoint(static_cast<int>(pump.nozzleHolders.size()), count);
+        pump.nozzleHolders.emplace_back(AddNozzleHolder(pump.GetObject(), place, fuel, reach));
+    }
+}
+
+GasTankController& AddTankBody(Structure& structure, Setting setting) {
+    SceneObject& body = AddSolid(structure.Area(), {4, 2, 3.2f});
+    Models::AddModel(structure.AreaOnlyAt(1), Models::StationTank(setting, 1));
+    Models::AddModel(structure.AreaOnlyAt(2), Models::StationTank(setting, 2));
+    Models::AddModel(structure.Area(3), Models::StationTank(setting, 3));
+
+    SceneObject& inlet = AddTrigger(body.AddChild("Tank"), {1.4f, 1.2f}, InletPlace + Vec3(0, 0, 0.2f));
+    auto& tank = inlet.Add<GasTankController>();
+    tank.nozzlePosition = inlet.AddChild("NozzlePoint", Models::TankNozzlePoint, Models::TankNozzleAngles);
+    tank.arrowPosition = inlet.AddChild("ArrowPoint", InletPlace);
+    tank.counterPosition = inlet.AddChild("CounterPoint", Models::TankTopPoint + Vec3(0, 0, 1));
+    return tank;
+}
+
+} // namespace
+
+GasPumpManagementController& AddFuelManagers(SceneObject& parent) {
+    SceneObject& managers = parent.AddChild("Fuel");
+    managers.Add<GasWarehouseManagerController>();
+    managers.Add<RopeSettings::RopeFixerDisabler>().fixedUpdater = managers.Add<RopeUpdater>();
+    return managers.Add<GasPumpManagementController>();
+}
+
+Pump AddPump(SceneObject& parent, const std::string& structureId, int number, Vec3 carPoint,
+             const std::vector<Models::Fuel>& fuels, Setting setting) {
+    Structure structure(parent, structureId, setting, carPoint);
+    structure.SoldAt(MoneyPlace);
+    SceneObject& object = AddSolid(structure.Area(1, PumpPlace), {3, 2, 1.1f});
+    Models::AddModel(object, Models::Pump(setting));
+
+    auto& pump = object.Add<GasPumpController>();
+    pump.number = number;
+    pump.carPosition = structure.Object().AddChild("CarPoint", {}, {0, 90, 0});
+    pump.noFuelIndicatorPosition = object.AddChild("NoFuelPoint", Models::PumpTopPoint);
+    pump.moneyProducer = AddMoneyPile(structure.Area(), MoneyPlace, structureId, setting);
+    AddHolders(pump, fuels);
+    return {structure, pump};
+}
+
+Tank AddTank(SceneObject& parent, Vec3 tankPosition, Vec3 tankerPosition, Setting setting) {
+    AddProp(parent, Models::Tanker(setting), tankerPosition, 90).SetName("Tanker");
+    Structure structure(parent, "gas-tank-1", setting, tankPosition);
+    structure.SoldAt(TankBuyPlace).UpgradedAt(TankBuyPlace);
+    GasTankController& tank = AddTankBody(structure, setting);
+
+    SceneObject& outlet =
+        AddSolid(structure.Area(1, tankerPosition + TankerHolderPlace - tankPosition), {0.9f, 2, 0.7f});
+    auto& holder = AddNozzleHolder(outlet, {}, Models::Fuel::Global, 1.2f);
+
+    auto& helper = outlet.Add<GasTankHelperController>();
+    helper.nozzleController = holder.nozzle;
+    helper.gasTank = tank;
+    helper.gasTankerCarPoint = AddInteractionPoint(outlet, {0, 0, -1.05f});
+    helper.gasTankPoint = AddInteractionPoint(tank.GetObject(), InletPlace);
+    helper.gasTankerCarPoint->isAlwaysActive = helper.gasTankPoint->isAlwaysActive = true;
+    return {structure, helper, holder};
+}
+
+} // namespace Content::Templates

@@ -1,0 +1,104 @@
+#include "Content/Templates/PlayerCharacter.h"
+
+#include "Content/Models/Figure.h"
+#include "Content/Sounds/Sources.h"
+#include "Engine/Audio/AudioListener.h"
+#include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/FollowRig.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/RigidBody.h"
+#include "Root/Camera/CameraUpdateController.h"
+#include "Root/Camera/PlayerCamera.h"
+#include "Root/Character/InputManager.h"
+#include "Root/Character/MoneyTaker.h"
+#include "Root/Character/PlayerAnimator.h"
+#include "Root/Character/PlayerKartingController.h"
+#include "Root/Character/PlayerKnockingDownController.h"
+#include "Root/Character/PlayerModeChanger.h"
+#include "Root/Common/Tags.h"
+
+namespace Content::Templates {
+
+using namespace Root::Character;
+
+namespace {
+
+const Vec3 Chest{0, 1.1f, 0};
+
+void AddBody(SceneObject& player) {
+    player.SetTag(Root::Tags::Player).Add<Collider>().SetCapsule(0.35f, 1.8f, {0, 0.9f, 0});
+    player.Add<RigidBody>().constraints = Constraints::FreezeRotation;
+    player.Add<PlayerKnockingDownController>().power = 4;
+    player.Add<AudioListener>();
+}
+
+void AddMoneyTaker(SceneObject& player) {
+    SceneObject& reach = player.AddChild("MoneyTaker").SetLayer(Layers::IgnoreRaycast);
+    reach.Add<Collider>().SetSphere(1.35f, {0, 0.4f, 0}).SetTrigger(true);
+    auto& taker = reach.Add<MoneyTaker>();
+    taker.topReceivePoint = player.AddChild("Pocket", Chest);
+    taker.takeMoneyAudioSource = Sounds::AddTakeMoneySource(reach);
+}
+
+Models::Figure AddKart(Player& player) {
+    const Models::Figure kart = Models::BuildKartDriver(player.GetObject());
+    auto& engine = kart.root.SetActive(false).Add<PlayerKartingController>();
+    engine.idleSound = Sounds::AddKartIdleSource(kart.root);
+    engine.runSound = Sounds::AddKartRunSource(kart.root);
+    engine.player = player;
+    return kart;
+}
+
+void AddModes(Player& player) {
+    SceneObject& object = player.GetObject();
+    const Models::Figure walker = Models::BuildFigure(object, Models::Person::Player);
+    const Models::Figure kart = AddKart(player);
+    object.Add<PlayerAnimator>().animator = walker.animator;
+
+    auto& carry = object.Add<EntityCarryController>();
+    carry.itemsRoot = walker.stack;
+    carry.singleHandItemParent = walker.hand;
+    carry.enableMaxIndicator = true;
+    carry.maxIndicatorPosition = object.AddChild("MaxLabel", {0, 3.4f, 0});
+
+    auto& changer = object.Add<PlayerModeChanger>();
+    changer.carryController = carry;
+    changer.playerModes = {{PlayerModeChanger::DefaultMode, walker.root, walker.stack, walker.hand},
+                           {PlayerModeChanger::KartingMode, kart.root, kart.stack, kart.hand}};
+}
+
+} // namespace
+
+Player& AddPlayer(SceneObject& parent, Vec3 position, std::string playerId, Stick& stick) {
+    SceneObject& object = parent.AddChild("Player", position);
+    auto& player = object.Add<Player>();
+    player.playerId = std::move(playerId);
+    player.topReceivePoint = object.AddChild("Purse", Chest);
+    player.emojiLocation = object.AddChild("Emoji", Models::FigureTopPoint);
+    object.Add<InputManager>().movementStick = stick;
+    AddBody(object);
+    AddMoneyTaker(object);
+    AddModes(player);
+    return player;
+}
+
+void AddFollowCamera(SceneObject& parent, Player& player) {
+    constexpr float ShownWidth = 13;
+    constexpr float WidestScreen = 0.75f;
+
+    SceneObject& rig = parent.AddChild("FollowCamera");
+    rig.Add<VirtualCamera>();
+    auto& follower = rig.Add<Root::Camera::PlayerCamera>();
+    follower.player = player;
+    follower.maxDistance = 30;
+    follower.initialAngle = 50;
+    follower.maxHorizontalSpeed = 6;
+
+    SceneObject& eye = parent.AddChild("MainCamera");
+    const float shownHeight = ShownWidth / std::min(Camera::Aspect(), WidestScreen);
+    const float fieldOfView = 2 * degrees(std::atan(shownHeight / 2 / follower.maxDistance));
+    eye.Add<Camera>().lens = {.fieldOfView = fieldOfView, .nearClip = 5, .farClip = 120};
+    eye.Add<Root::Camera::CameraUpdateController>().cameraBrain = eye.Add<CameraBrain>();
+}
+
+} // namespace Content::Templates

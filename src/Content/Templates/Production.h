@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Content/Templates/Parts.h"
+#include "Root/Production/InteractionPointController.h"
+#include "Root/Production/MoneyProducerController.h"
+#include "Root/Production/TrashController.h"
+
+namespace Content::Templates {
+
+/// A grid of that many columns and rows of an `Item`, whose lowest layer lies on `position`.
+Root::Production::ProducerGrid& AddItemGrid(SceneObject& parent, Vec3 position, Template item, Vec3 itemSize,
+                                            glm::ivec2 gridSize, int capacity);
+
+/// A place of 1.6 x 1.4 where banknotes pile up. The id is part of the save. A banknote is worth
+/// `banknoteValue`: the less, the sooner a pile looks like one.
+Root::Production::MoneyProducerController& AddMoneyPile(SceneObject& parent, Vec3 position, std::string id,
+                                                        Setting setting, int banknoteValue = 5);
+
+/// A ring with footprints, 1.4 across, that lights up under the player. Its trigger is on its own object.
+Root::Production::InteractionPointController& AddInteractionPoint(SceneObject& parent, Vec3 position);
+
+/// A bin that serves whoever is within 1.3 of its middle. Its marker is a ring on the ground around it.
+Root::Production::TrashController& AddBin(SceneObject& parent, Vec3 position, float yaw = 0);
+
+} // namespace Content::Templates

@@ -1,0 +1,82 @@
+#include "Content/Templates/Rooms.h"
+
+#include "Content/Models/FuelStation.h"
+#include "Content/Models/Placing.h"
+#include "Content/Templates/Production.h"
+#include "Root/UnitsUpgrades/PlayerUpgradesZoneController.h"
+
+namespace Content::Templates {
+
+using Models::WallKind;
+using Root::Environment::DoorController;
+
+namespace {
+
+Vec3 OnFloor(Vec2 point) {
+    return {point.x, 0, point.y};
+}
+
+/// `side` is -1 for the left leaf and 1 for the right one. Each swings away from whoever comes.
+Root::Environment::WrappedDoorPanel AddLeaf(SceneObject& door, float side, Setting setting) {
+    const Vec3 closed{0, side < 0 ? 0 : 180, 0};
+    const Vec3 inward{0, 85 * side, 0};
+    return {.transform = Models::AddModel(door, Models::DoorLeaf(setting),
+                                          {side * Models::DoorLeafWidth, 0, 0}, closed),
+            .targetInnerRotation = closed - inward,
+            .targetOutRotation = closed + inward,
+            .initialRotation = closed};
+}
+
+} // namespace
+
+SceneObject& AddWall(SceneObject& parent, Vec2 from, Vec2 to, WallKind kind, Setting setting) {
+    SceneObject& wall = Models::AddModel(parent, Models::Wall(from, to, kind, setting));
+    SceneObject& body = wall.AddChild("Wall", OnFloor((from + to) / 2.f), {0, YawOf(OnFloor(to - from)), 0});
+    AddSolid(body, {Models::WallThickness, 2, Distance(from, to) + Models::WallThickness});
+    return wall;
+}
+
+DoorController& AddDoor(SceneObject& parent, Vec3 position, float yaw, Setting setting) {
+    SceneObject& object = AddTrigger(parent.AddChild("Door", position, {0, yaw, 0}), {2, 1.8f});
+    Models::AddFlatModel(object, Models::DoorMat(setting), {0, 0, -0.8f});
+    auto& door = object.Add<DoorController>();
+    door.panels = {AddLeaf(object, -1, setting), AddLeaf(object, 1, setting)};
+    door.innerPoint = object.AddChild("Inside", {0, 0, 1});
+    door.outPoint = object.AddChild("Outside", {0, 0, -1});
+    door.openSpeed = 0.2f;
+    door.openEase = Ease::OutQuad;
+    door.closeEase = Ease::OutBack;
+    return door;
+}
+
+void AddRoom(SceneObject& parent, Rect plot, float doorZ, Models::Room room, Setting setting) {
+    const float west = plot.x, south = plot.y, east = plot.Max().x, north = plot.Max().y;
+    Models::AddFlatModel(parent, Models::Floor(plot.Size(), room), OnFloor(plot.Center()));
+    AddWall(parent, {west, north}, {east, north}, WallKind::Windows, setting);
+    AddWall(parent, {west, south}, {east, south}, WallKind::Low, setting);
+    AddWall(parent, {west, south}, {west, north}, WallKind::Side, setting);
+    AddWall(parent, {east, south}, {east, doorZ - DoorwayWidth / 2}, WallKind::Side, setting);
+    AddWall(parent, {east, doorZ + DoorwayWidth / 2}, {east, north}, WallKind::Side, setting);
+    AddDoor(parent, {east, 0, doorZ}, -90, setting);
+    Models::AddModel(parent, Models::RoomSign(room, setting), {plot.Center().x, 2.4f, north});
+}
+
+Structure AddUpgradesRoom(SceneObject& parent, Rect plot, Setting setting) {
+    constexpr float DoorZ = -0.5f;
+    const Vec2 half = plot.Size() / 2.f;
+    Structure structure(parent, "upgrades-room", setting, OnFloor(plot.Center()));
+    structure.SoldAt({half.x + 1.35f, 0, DoorZ}).Locked();
+
+    SceneObject& room = structure.Area();
+    AddRoom(room, {-half.x, -half.y, plot.width, plot.height}, DoorZ, Models::Room::Upgrades, setting);
+    AddProp(room, Models::UpgradesDesk(setting), {0, 0, half.y - 0.8f});
+    AddProp(room, Models::ToolChest(), {1 - half.x, 0, half.y - 0.6f});
+    AddProp(room, Models::PottedPlant(), {half.x - 0.8f, 0, half.y - 0.7f});
+    AddProp(room, Models::TyreStack(), {0.8f - half.x, 0, 1.1f - half.y});
+    AddInteractionPoint(room, {0, 0, half.y - 2.3f})
+        .GetObject()
+        .Add<Root::UnitsUpgrades::PlayerUpgradesZoneController>();
+    return structure;
+}
+
+} // namespace Content::Templates
