@@ -47,8 +47,9 @@ void StartLogging(const std::filesystem::path& directory) {
 void ConnectDesktop(const Options& options) {
     const bool hasPlayer = !options.virtualStart;
     Services() = Desktop::MakeServices({hasPlayer, options.ads, LanguageManager::GetTranslate});
-    if (hasPlayer)
-        Slot<AudioSystem>().Connect(SoundDevice::OpenSpeakers());
+    Slot<AudioSystem>().Connect(hasPlayer ? SoundDevice::OpenSpeakers() : nullptr);
+    if (hasPlayer && !Slot<AudioSystem>().Device())
+        Log::Info("There is no sound device: the game plays in silence");
 }
 
 void UseSettings(const std::filesystem::path& file) {

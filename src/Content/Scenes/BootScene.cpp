@@ -1,6 +1,7 @@
 #include "Content/Scenes/BootScene.h"
 
 #include "Content/Scenes/SdkControllers.h"
+#include "Content/Screens/LoaderScreen.h"
 #include "Tarvex/PushesInitializerController.h"
 #include "TarvexSdk/Analytics/AnalyticsSdkController.h"
 #include "TarvexSdk/Display/FrameRateController.h"
@@ -20,6 +21,7 @@ void BuildBootScene(SceneObject& root) {
     sdk.Add<TarvexSdk::TermsFlow::AtTrackingInitController>();
     sdk.Add<TarvexSdk::SceneChangerTarvexSdkController>().loadSceneAfterLoad = "LoaderScene";
     sdk.Add<TarvexSdk::TarvexSdkInitController>();
+    Screens::AddLoaderScreen(root);
 }
 
 } // namespace Content

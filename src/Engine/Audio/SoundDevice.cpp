@@ -4,6 +4,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +25,18 @@ ALuint MakeBuffer(const AudioClip& clip) {
     alBufferData(buffer, samples.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, packed.data(),
                  ALsizei(packed.size() * sizeof(ALshort)), SampleRate);
     return buffer;
+}
+
+/// On a machine without a sound card, the drivers that are tried write a screenful to standard error.
+ALCdevice* OpenDefaultQuietly() {
+    const int standardError = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(standardError, STDERR_FILENO);
+    close(standardError);
+    close(nowhere);
+    return device;
 }
 
 ALint StateOf(ALuint source) {
@@ -60,7 +74,7 @@ struct SoundDevice::Context {
 };
 
 std::unique_ptr<SoundDevice> SoundDevice::OpenSpeakers() {
-    auto context = Context::Open(alcOpenDevice(nullptr), {});
+    auto context = Context::Open(OpenDefaultQuietly(), {});
     return std::unique_ptr<SoundDevice>(context ? new SoundDevice(std::move(context)) : nullptr);
 }
 
