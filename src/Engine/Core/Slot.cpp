@@ -36,7 +36,8 @@ SlotTable::Construction::Construction(const std::type_info& type) {
     if (!_current)
         throw InvalidOperationError(TypeName(type) + " is used with no engine running");
     auto& building = _current->_underConstruction;
-    if (std::ranges::any_of(building, [&](const std::type_info* other) { return *other == type; }))
+    // By address: the private states of two files can have one name, which is all that == compares.
+    if (std::ranges::count(building, &type) > 0)
         throw InvalidOperationError(TypeName(type) + " is used by its own constructor");
     building.push_back(&type);
 }
