@@ -61,6 +61,14 @@ void AddDriverOptions(CLI::App& parser, Options& options) {
         ->type_name("TIME");
     parser.add_option_function<std::string>("--ads", setAds, "What the ad service answers")
         ->check(CLI::IsMember({"ready", "none", "fail"}));
+    auto* bought =
+        parser.add_option("--bought", options.bought, "First buys the save up to that level, for free")
+            ->delimiter(':')
+            ->type_name("MAP:LEVEL")
+            ->needs("--data-dir");
+    parser.add_option("--money", options.money, "What that map's wallet then holds")
+        ->check(CLI::NonNegativeNumber)
+        ->needs(bought);
 }
 
 Options LauncherDefaults() {

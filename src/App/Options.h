@@ -33,6 +33,9 @@ struct Options {
     /// Set when the game runs on a virtual clock, with no window and no sound device.
     std::optional<Engine::UtcTime> virtualStart;
     AdSupply ads = AdSupply::Ready;
+    /// The map and the level that the save is bought up to before the game starts, and its wallet then.
+    std::optional<std::pair<std::string, int>> bought;
+    std::optional<double> money;
 };
 
 /// A bad option or an unreadable file.

@@ -1,9 +1,12 @@
 #include "drive/Driver.h"
+#include "drive/Purchases.h"
 
 #include <iostream>
 
 int main(int argc, char** argv) {
     return App::RunProgram(App::Program::Driver, argc, argv, [](const App::Options& options) {
+        if (const auto& bought = options.bought)
+            Drive::WriteBoughtSave(options.dataDirectory, bought->first, bought->second, options.money);
         return Drive::Driver(options, std::cout).Run(std::cin);
     });
 }

@@ -89,32 +89,32 @@ struct State {
     State() {
         EntitiesTempBoostManager::OnTempBoostsChangedEvent().AddDetached(EntityStatsManager::UpdateAll);
         UnitsUpgradesManager::OnEntityUpgradeEvent().AddDetached([this](const std::string& id) {
-            players.RecomputeWhere([&](const auto& stats) { return stats.Id == id; });
+            PlayerStats.RecomputeWhere([&](const auto& stats) { return stats.Id == id; });
         });
         ProductionStructuresManager::ChangeStructureLevelEvent().AddDetached(
             [this](const ProductionStructure& post) {
-                workers.RecomputeWhere(
+                WorkerStats.RecomputeWhere(
                     [&](const auto& stats) { return stats.Id == post.Id && stats.MapId == post.Map->Id(); });
             });
     }
 
-    Records<PlayerStats> players;
-    Records<WorkersStats> workers;
+    Records<UnitsUpgrades::PlayerStats> PlayerStats;
+    Records<WorkersStats> WorkerStats;
 };
 
 } // namespace
 
 PlayerStats& EntityStatsManager::GetPlayerStats(const std::string& entityId, const std::string& mapId) {
-    return Slot<State>().players.Get(entityId, mapId);
+    return Slot<State>().PlayerStats.Get(entityId, mapId);
 }
 
 WorkersStats& EntityStatsManager::GetWorkerStats(const std::string& entityId, const std::string& mapId) {
-    return Slot<State>().workers.Get(entityId, mapId);
+    return Slot<State>().WorkerStats.Get(entityId, mapId);
 }
 
 void EntityStatsManager::UpdateAll() {
-    Slot<State>().players.RecomputeAll();
-    Slot<State>().workers.RecomputeAll();
+    Slot<State>().PlayerStats.RecomputeAll();
+    Slot<State>().WorkerStats.RecomputeAll();
 }
 
 } // namespace Root::UnitsUpgrades
