@@ -75,7 +75,16 @@ out vec4 result;
 float Tap(float x, float y) { return texture(plan, texel + vec2(x, y) * 1.45 * contactArea.w).r; }
 float Row(float y) { return 0.36 * (Tap(-1.0, y) + Tap(1.0, y)) + 0.28 * Tap(0.0, y); }
 
-void main() { result = vec4(0.36 * (Row(-1.0) + Row(1.0)) + 0.28 * Row(0.0)); }
+// Faint, broad blotches keep wide lawns and asphalt from looking like flat paint.
+float Blotches(vec2 p) {
+    p += 1.3 * sin(p.yx * vec2(0.53, 0.71));
+    return 0.5 + 0.3 * sin(p.x * 0.83) * sin(p.y * 0.67) + 0.2 * sin(p.x * 1.9 + p.y) * sin(p.y * 1.7 - p.x * 0.6);
+}
+
+void main() {
+    float covered = 0.36 * (Row(-1.0) + Row(1.0)) + 0.28 * Row(0.0);
+    result = vec4(mix(0.14 * Blotches(contactArea.xy + texel / contactArea.z), 1.0, covered));
+}
 )";
 
 constexpr const char* Sunshine = R"(
@@ -113,7 +122,7 @@ void main() {
 
     // The cool sky lights what faces up, and the warm ground what faces sideways and down. Less of either
     // gets to the foot of a wall.
-    vec3 bounce = vec3(0.72, 0.66, 0.62) * (skyLight.g / 0.71);
+    vec3 bounce = vec3(0.82, 0.78, 0.66) * (skyLight.g / 0.71);
     float sideways = 1.0 - max(n.y, 0.0);
     vec3 ambient = mix(bounce, skyLight.rgb, n.y * 0.4 + 0.6);
     ambient *= 1.0 + sideways * (0.13 * clamp(p.y, 0.0, 1.0) - 0.09) + 0.12 * min(n.y, 0.0);
@@ -153,7 +162,9 @@ in vec3 paint;
 
 void main() {
     vec3 lit = shaded.rgb + sunlit * Sunshine();
-    lit *= 1.0 - vec3(0.42, 0.39, 0.3) * (texture(contactMap, contactPlace.xy).r * contactPlace.z);
+    // Open ground holds the blotches, which on average are to change nothing.
+    float contact = texture(contactMap, contactPlace.xy).r - 0.07;
+    lit *= 1.0 - vec3(0.45, 0.42, 0.32) * (contact * contactPlace.z);
 #ifdef LAMPS
     for (int i = 0; i < lampCount; ++i) {
         vec3 toLamp = (lampPlaces[i].xyz - place) * lampPlaces[i].w;
