@@ -4,9 +4,12 @@
 #include "Engine/Input/Input.h"
 #include "Support/EngineTest.h"
 
-/// An engine with a finger on its screen. Points are pixels from the bottom left.
-class ScreenTest : public EngineTest {
+/// An engine fixture with a finger on its screen. Points are pixels from the bottom left.
+template <class Fixture>
+class WithFinger : public Fixture {
 protected:
+    using Fixture::Frame;
+
     void Tap(Vec2 point) {
         InputFeed::TouchDown(0, point);
         InputFeed::TouchUp(0, point);
@@ -36,3 +39,5 @@ protected:
         Tap(*point);
     }
 };
+
+using ScreenTest = WithFinger<EngineTest>;

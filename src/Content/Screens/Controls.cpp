@@ -11,8 +11,8 @@ constexpr float Lip = 16;
 
 /// A cap on a foot, with one outline around both. The cap sinks into the foot.
 void DressAsChunk(Button& button, SceneObject& body, Color color, float radius) {
-    // Black mixed in would make the side of a pale button look dirty.
-    const Color side = color.Mixed(Color::Hex(0x4b3f72), 0.38f);
+    // A cool shade: plain grey would make the side of a pale button look dirty.
+    const Color side = color * Color::Hex(0xa29fba);
     AddBox(body, "Foot", Filling({.top = Lip}), side, Theme::Raised(radius));
     button.face = AddRect(body, "Face", Filling({.bottom = Lip}));
     button.sinkDepth = Lip - 3;
@@ -80,7 +80,7 @@ CaptionedButton AddAdButton(Parent parent, std::string_view name, const Spot& sp
 Button& AddIconButton(Parent parent, std::string_view name, const Spot& spot, std::string_view picture,
                       Color color) {
     Button& button = AddBlankButton(parent, name, spot, color);
-    AddIcon(*button.face, Filling(Insets::All(17)), picture);
+    AddIcon(*button.face, Filling(Insets::All(13)), picture);
     return button;
 }
 
@@ -97,7 +97,7 @@ Button& AddCloseButton(Parent parent, Vec2 offset) {
 SceneObject& AddWarningDot(Button& button, std::string_view name) {
     Image& dot = AddBox(*button.face, name, At(Anchor::TopLeft, {10, -10}, {58, 58}), Theme::Alert,
                         Theme::Inked(Theme::Round));
-    AddLabel(dot, "Mark", Filling(), {.size = 36, .weight = 0.06f}, "!");
+    AddLabel(dot, "Mark", Filling(), {.size = 42}, "!");
     dot.GetObject().Add<Root::Animations::ScalePulseAnimationController>().toScale = 1.2f;
     return dot.GetObject();
 }

@@ -100,12 +100,12 @@ void BuildEmoji(SceneObject& widget) {
 }
 
 void AddFuelGauge(SceneObject& parent) {
-    Slider& bar = AddBar(parent, "FuelGauge", Sized(0, 64), Models::Palette::Orange, Colors::White);
+    Slider& bar = AddBar(parent, "FuelGauge", Sized(0, 72), Models::Palette::Orange, Colors::White);
     auto& gauge = bar.GetObject().Add<FuelCounterUIController>();
     gauge.fillBackground = bar.Get<Image>();
     gauge.countSlider = bar;
-    gauge.countText = AddLabel(bar, "countText", Filling({34, 4, 12, 4}), Theme::Outlined(42));
-    gauge.maxWidth = 480;
+    gauge.countText = AddLabel(bar, "countText", Filling({40, 4, 12, 4}), Theme::Outlined(48));
+    gauge.maxWidth = 540;
     gauge.redColor = Theme::Alert;
     AddIcon(bar, At(Anchor::Left, {-2, 4}, {92, 92}), "Fuel/Global");
 }

@@ -167,6 +167,20 @@ void Paragraph::ShrinkInto(glm::vec2 box) {
     }
 }
 
+void Paragraph::Balance() {
+    PangoLayout* layout = _layout.get();
+    const int lines = pango_layout_get_line_count(layout);
+    if (lines < 2 || _width <= 0)
+        return;
+    int enough = pango_layout_get_width(layout);
+    for (int step = enough / 4; step > 4 * PANGO_SCALE; step /= 2) {
+        pango_layout_set_width(layout, enough - step);
+        if (pango_layout_get_line_count(layout) == lines)
+            enough -= step;
+    }
+    pango_layout_set_width(layout, enough);
+}
+
 SharedBitmap Paragraph::Paint() const {
     PangoRectangle lines;
     pango_layout_get_extents(_layout.get(), nullptr, &lines);

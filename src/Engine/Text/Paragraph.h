@@ -22,6 +22,10 @@ public:
     /// Makes the letters smaller until the text fits the box, as far as the style allows.
     void ShrinkInto(glm::vec2 box);
 
+    /// Breaks the lines as early as it can without needing more of them, so that no word is left alone on the
+    /// last.
+    void Balance();
+
     SharedBitmap Paint() const;
     /// Only the inked part, in the middle of a square.
     SharedBitmap PaintSquare(int side) const;

@@ -82,6 +82,8 @@ TextImage Text::Render(std::string_view text, const TextStyle& style, glm::vec2 
         WarnOfMissingFont(style.font);
         Paragraph paragraph(text, style, box.x);
         paragraph.ShrinkInto(box);
+        if (style.align == TextAlign::Center)
+            paragraph.Balance();
         const TextFault fault = paragraph.LacksGlyph() ? TextFault::MissingGlyph
                                 : paragraph.Fits(box)  ? TextFault::None
                                                        : TextFault::CutOff;

@@ -16,8 +16,10 @@ void MoveAnimationController::LoopAlong(int axis, float end) {
         position[axis] = value;
         GetObject().SetLocalPosition(position);
     };
-    Sequence(*this)
-        .AppendInterval(initDelay)
+    const Sequence pass(*this);
+    if (!moveBack)
+        pass.AppendCallback([set, start = get()] { set(start); });
+    pass.AppendInterval(initDelay)
         .Append(Tweens::To(*this, axis == 0 ? "x" : "y", get, set, end, duration))
         .AppendInterval(interval)
         .SetLoops(Tween::Forever, moveBack ? Loop::Yoyo : Loop::Restart);

@@ -1,0 +1,105 @@
+#include "Root/GameInit/GameInitController.h"
+#include "Root/Progress/LevelsManager.h"
+#include "Root/Progress/OfflineProgressManager.h"
+#include "Root/UI/LevelUpUIController.h"
+#include "Root/UI/OfflineProgressUIController.h"
+#include "Support/MapScreensTest.h"
+
+namespace {
+
+using namespace Root::UI;
+using Root::Camera::CameraScheduler;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class RewardPopUpsTest : public MapScreensTest {
+protected:
+    RewardPopUpsTest() {
+        StartOn();
+        OpenScreens();
+        SetMoney(0);
+    }
+
+    void ShowLevelUp(int level, double reward) {
+        LevelUpUIController::Instance().Show(level, reward);
+        Wait(0.5);
+    }
+};
+
+TEST_F(RewardPopUpsTest, ANewLevelHoldsTheCameraUntilItsRewardIsTaken) {
+    BuyUpToLevel(2);
+    Wait(1.9);
+    EXPECT_EQ(Shown("levelText"), "2");
+    EXPECT_FALSE(CanPress("hideButton") || CanPress("compassButton"));
+
+    ShowLevelUp(3, 1500);
+    EXPECT_EQ(Shown("moneyCountText"), "1.5K");
+    EXPECT_THAT(CameraScheduler::BlockReasons(), ElementsAre("levelup-ui"));
+    Press("hideButton");
+    EXPECT_EQ(Money(), 1500);
+    EXPECT_FALSE(IsShown("LevelUp"));
+    EXPECT_THAT(CameraScheduler::BlockReasons(), IsEmpty());
+
+    ShowLevelUp(4, 10);
+    LevelUpUIController::Instance().GetObject().Destroy();
+    Frame();
+    EXPECT_THAT(CameraScheduler::BlockReasons(), IsEmpty());
+}
+
+TEST_F(RewardPopUpsTest, OnlyAnAdWatchedToItsEndTriplesTheReward) {
+    ShowLevelUp(2, 100);
+    Press("x3AdButton");
+    Press("x3AdButton");
+    EXPECT_EQ(services.ads->shown.size(), 1u);
+    services.ads->Skip();
+    Wait(2.1);
+    EXPECT_EQ(Money(), 0);
+
+    for (const double total : {300, 600}) {
+        Press("x3AdButton");
+        services.ads->WatchToEnd();
+        Wait(2.1);
+        EXPECT_EQ(Money(), total);
+        EXPECT_FALSE(IsShown("LevelUp"));
+        ShowLevelUp(3, 100);
+    }
+}
+
+TEST_F(RewardPopUpsTest, AnAdsLateAnswerPaysNothingOnceThePlainRewardIsTaken) {
+    ShowLevelUp(2, 100);
+    Wait(2);
+    Press("x3AdButton");
+    services.ads->WatchToEnd();
+    Press("hideButton");
+    ShowLevelUp(3, 1000);
+    Wait(3);
+    EXPECT_EQ(Money(), 100);
+    EXPECT_TRUE(IsShown("LevelUp"));
+}
+
+TEST_F(RewardPopUpsTest, TimeAwayIsOfferedAndPaidOnceOrTwiceOver) {
+    Root::Progress::OfflineProgressManager::SetActive();
+    Clock::SkipUtc(10h);
+    Spawn<Root::GameInit::GameInitController>();
+    Wait(0.5);
+    EXPECT_EQ(Shown("timeLeftText") + Shown("maxTimeText"), "6h6h");
+    Press("collectButton");
+    EXPECT_EQ(Money(), EconomyManager::GetCurrentAdMoneyCount());
+
+    SetMoney(0);
+    int closes = 0;
+    Services().device.decimalSeparator = ',';
+    OfflineProgressUIController::Instance().Show(75, 2.46f, [&] { ++closes; });
+    Wait(0.5);
+    EXPECT_EQ(Shown("timeLeftText"), "2,5h");
+    EXPECT_FLOAT_EQ(OfflineProgressUIController::Instance().timeSlider->Value(), 0.41f);
+    Press("collectX2Button");
+    EXPECT_EQ(Money(), 0);
+    services.ads->WatchToEnd();
+    Wait(5);
+    EXPECT_EQ(Money(), 150);
+    EXPECT_EQ(closes, 1);
+    EXPECT_THAT(Metrics("OfflineProgress"), ElementsAre("Collect", "CollectX2"));
+}
+
+} // namespace
