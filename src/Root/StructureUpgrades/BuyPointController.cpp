@@ -126,14 +126,16 @@ Task<> BuyPointController::Pay(Ref<Player> player) {
 
     const double time = BeginPayment(*player);
     const double toPay = GetRemainMoneyCount();
-    const int level = _structureLevel;
+    const auto goesOn = [&, level = _structureLevel] {
+        return _isPlayerInside && player->PlayerNotMoving() && level == _structureLevel;
+    };
     double elapsed = delayBetweenCharge;
     UtcTime previous = Clock::UtcNow();
     bool isRefused = false;
-    for (double left = time;
-         left > 0 && _isPlayerInside && player->PlayerNotMoving() && level == _structureLevel;) {
+    for (double left = time; left > 0 && goesOn();) {
         left -= elapsed;
-        if ((isRefused = !PayShare(toPay * elapsed / time)))
+        isRefused = !PayShare(toPay * elapsed / time);
+        if (isRefused)
             break;
         co_await Delay(delayBetweenCharge);
         const UtcTime now = Clock::UtcNow();

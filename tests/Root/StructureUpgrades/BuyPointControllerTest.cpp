@@ -136,6 +136,13 @@ TEST_F(BuyPointControllerTest, AStructureGoesFromItsLockThroughItsLevels) {
     EXPECT_EQ(Money(), 850);
     EXPECT_FALSE(smallTank->IsActive());
     EXPECT_THAT(tank->calls, ElementsAre("30", "start", "80"));
+
+    // The point was hidden under the player's feet, and must not believe them there when it comes back.
+    StandAt(Away, 1);
+    BuyUpTo("parking-3");
+    Wait(1);
+    EXPECT_EQ(upgrade->priceText->text, "400");
+    EXPECT_THAT(upgrade->GetObject().LocalScale(), IsAt(1, 1, 1));
 }
 
 TEST_F(BuyPointControllerTest, AShortWalletPaysWhatItHasAndThePointWaitsForTheNextVisit) {
