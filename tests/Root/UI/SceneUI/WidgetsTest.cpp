@@ -1,0 +1,99 @@
+#include "Engine/Canvas/Image.h"
+#include "Engine/Canvas/Label.h"
+#include "Engine/Canvas/RectTransform.h"
+#include "Engine/Graphics/Camera.h"
+#include "Root/Train/GoalLabelUIController.h"
+#include "Root/UI/SceneUI/SceneUIController.h"
+#include "Root/UI/SceneUI/TargetDirectionUIController.h"
+#include "Support/StationTest.h"
+
+using namespace Root::UI::SceneUI;
+using WidgetsTest = StationTest;
+
+namespace {
+const Vec3 BehindTheCamera{0, 0, -80};
+}
+
+TEST_F(WidgetsTest, AWidgetFollowsItsTargetAndGoesWithItEvenWhileHidden) {
+    SceneObject& target = Spawn({2, 1, 3});
+    const Ref<SceneObject> sign = SceneUIController::Instance().CreateNoSeatsIndicator(target);
+    const Ref<EmojiUIController> hidden = SceneUIController::Instance().CreateEmojiUI(target);
+    const auto& rect = sign->Get<RectTransform>();
+    Frame();
+    EXPECT_LT(Distance(rect.ScreenPosition(), Vec2(Camera::Main()->WorldToScreen(target.Position()))), 0.1);
+
+    target.SetPosition(Camera::Main()->Position() - Camera::Main()->GetObject().Forward() * 5.f);
+    Frame();
+    EXPECT_FALSE(ScreenRect().Contains(rect.ScreenPosition()));
+
+    target.Destroy();
+    Frame(2);
+    EXPECT_FALSE(sign);
+    EXPECT_FALSE(hidden);
+}
+
+TEST_F(WidgetsTest, AnIndicatorPulsesAboutItsOwnScaleAgainAndAgain) {
+    auto& indicator = SceneUIController::Instance().CreateActionIndicator(Spawn());
+    indicator.GetObject().SetLocalScale(2);
+    for (int round = 0; round < 2; ++round) {
+        indicator.StartPulse();
+        Wait(0.5);
+        EXPECT_NEAR(indicator.GetObject().LocalScale().x, 2.2, 0.01);
+        indicator.Show();
+        indicator.StopPulse();
+        Wait(0.6);
+        EXPECT_EQ(indicator.GetObject().LocalScale().x, 2);
+    }
+}
+
+TEST_F(WidgetsTest, AnEmojiRisesAndFadesBeforeAnotherMayShow) {
+    auto& emoji = SceneUIController::Instance().CreateEmojiUI(Spawn());
+    emoji.ShowEmoji(EmojiType::MoneyLover);
+    const Picture shown = emoji.image->picture;
+    Wait(0.9);
+    emoji.ShowEmoji(EmojiType::DownedPlayer);
+    EXPECT_EQ(emoji.image->picture, shown);
+    EXPECT_EQ(emoji.image->color.a, 1);
+    Wait(1);
+    EXPECT_LT(emoji.image->color.a, 0.5);
+    Wait(1.2);
+    EXPECT_FALSE(emoji.IsShown());
+
+    emoji.ShowEmoji(EmojiType::DownedPlayer);
+    Wait(0.5);
+    EXPECT_TRUE(emoji.IsShown());
+    EXPECT_EQ(emoji.image->color.a, 1);
+}
+
+TEST_F(WidgetsTest, TheGoalIsTheFirstOfTheHighestPriority) {
+    auto& goals = TargetDirectionUIController::Instance();
+    const auto label = [&] {
+        Frame();
+        return Root::Train::GoalLabelUIController::Instance().goalLabel->GetText();
+    };
+    goals.SetTarget(Spawn(), "a", "A", 1);
+    goals.SetTarget(Spawn(), "b", "B", 2);
+    goals.SetTarget(Spawn(), "c", "C", 2);
+    goals.SetTarget(Spawn(), "a", "Ignored", 9);
+    for (const auto& [text, type] : {std::pair{"B", "b"}, {"C", "c"}, {"A", "a"}}) {
+        EXPECT_EQ(label(), text);
+        goals.ClearTarget(type);
+    }
+    EXPECT_EQ(label(), "");
+}
+
+TEST_F(WidgetsTest, TheGoalArrowTurnsToWhatIsOffTheScreen) {
+    auto& goals = TargetDirectionUIController::Instance();
+    SceneObject& target = Spawn();
+    goals.SetTarget(target, "goal", "", 0);
+    Frame();
+    EXPECT_FALSE(goals.arrow->IsActive());
+
+    for (const auto& [place, angle] :
+         {std::pair{Vec3(30, 1, 0), 180.f}, {{0, 1, 60}, -90}, {{0, 1, -20}, 90}, {BehindTheCamera, 90}}) {
+        target.SetPosition(place);
+        Frame();
+        EXPECT_TRUE(goals.arrow->IsActive());
+        EXPECT_NEAR(DeltaAngle(goals.arrow->LocalEuler().z, angle), 0, 1) << place.z;
+    }
+}
