@@ -28,6 +28,26 @@ Shape Strip(Vec2 from, Vec2 to, float width, Color color, Level level) {
     return strip;
 }
 
+std::vector<Vec3> RoundOutline(const Rect& area, float corner, Level level) {
+    const Vec2 toCornerCenter = area.Size() / 2.f - corner;
+    std::vector<Vec3> points;
+    Vec2 quadrant{1, 1};
+    for (int quarter = 0; quarter < 4; ++quarter, quadrant = RightOf(quadrant)) {
+        for (int step = 0; step <= CornerSteps; ++step) {
+            const float angle = Engine::Pi / 2 * (float(quarter) + float(step) / CornerSteps);
+            const Vec2 spoke = corner * Vec2{std::sin(angle), std::cos(angle)};
+            points.push_back(AtHeight(area.Center() + quadrant * toCornerCenter + spoke, HeightOf(level)));
+        }
+    }
+    return points;
+}
+
+Shape Kerbed(const Rect& area, float corner, Color color) {
+    const Rect inner = Shrunk(area, KerbWidth);
+    return {Surround(area, inner, corner, KerbStone, Level::Kerb),
+            Slab(inner, std::max(0.f, corner - KerbWidth), color, Level::Island)};
+}
+
 /// The lines between paving stones, which stop short of the round corners.
 Shape Joints(const Rect& area, float corner) {
     Shape joints;
@@ -57,19 +77,18 @@ Rect Shrunk(const Rect& area, float by) {
 }
 
 Shape Slab(const Rect& area, float corner, Color color, Level level) {
-    const Vec2 toCornerCenter = area.Size() / 2.f - corner;
-    std::vector<Vec3> points;
-    Vec2 quadrant{1, 1};
-    for (int quarter = 0; quarter < 4; ++quarter, quadrant = RightOf(quadrant)) {
-        for (int step = 0; step <= CornerSteps; ++step) {
-            const float angle = Engine::Pi / 2 * (float(quarter) + float(step) / CornerSteps);
-            const Vec2 spoke = corner * Vec2{std::sin(angle), std::cos(angle)};
-            points.push_back(AtHeight(area.Center() + quadrant * toCornerCenter + spoke, HeightOf(level)));
-        }
-    }
     Shape slab;
-    slab.AddFace(points, color);
+    slab.AddFace(RoundOutline(area, corner, level), color);
     return slab;
+}
+
+Shape Surround(const Rect& area, const Rect& hole, float corner, Color color, Level level) {
+    const auto outer = RoundOutline(area, corner, level);
+    const auto inner = RoundOutline(hole, std::max(0.f, corner - (hole.x - area.x)), level);
+    Shape surround;
+    for (size_t i = 0, before = outer.size() - 1; i < outer.size(); before = i++)
+        surround.AddFace({outer[before], outer[i], inner[i], inner[before]}, color);
+    return surround;
 }
 
 Shape Ribbon(const Engine::Track& track, float width, Color color, Level level) {
@@ -84,7 +103,7 @@ Shape Ribbon(const Engine::Track& track, float width, Color color, Level level) 
 }
 
 Shape Tarmac(const Rect& area, float corner) {
-    return {Slab(Shrunk(area, -ShoulderWidth), corner + ShoulderWidth, KerbStone, Level::Shoulder),
+    return {Surround(Shrunk(area, -ShoulderWidth), area, corner + ShoulderWidth, KerbStone, Level::Shoulder),
             Slab(area, corner, Asphalt, Level::Asphalt)};
 }
 
@@ -94,15 +113,11 @@ Shape Tarmac(const Engine::Track& track, float width) {
 }
 
 Shape Footway(const Rect& area, float corner) {
-    const Rect inner = Shrunk(area, KerbWidth);
-    const float innerCorner = std::max(0.f, corner - KerbWidth);
-    return {Slab(area, corner, KerbStone, Level::Kerb), Slab(inner, innerCorner, Pavement, Level::Island),
-            Joints(inner, innerCorner)};
+    return {Joints(Shrunk(area, KerbWidth), corner - KerbWidth), Kerbed(area, corner, Pavement)};
 }
 
 Shape Bed(const Rect& area, float corner, Setting setting) {
-    return {Slab(area, corner, KerbStone, Level::Kerb),
-            Slab(Shrunk(area, KerbWidth), std::max(0.f, corner - KerbWidth), Ground(setting), Level::Island)};
+    return Kerbed(area, corner, Ground(setting));
 }
 
 Shape Line(Vec2 from, Vec2 to, Color color) {

@@ -19,6 +19,8 @@ Rect Shrunk(const Rect& area, float by);
 
 /// A rectangle with round corners.
 Shape Slab(const Rect& area, float corner, Color color, Level level);
+/// The same with a hole in it.
+Shape Surround(const Rect& area, const Rect& hole, float corner, Color color, Level level);
 /// A strip along a track.
 Shape Ribbon(const Engine::Track& track, float width, Color color, Level level);
 

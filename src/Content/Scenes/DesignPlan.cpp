@@ -26,9 +26,9 @@ SitePlan Site() {
                   {-28.5f, 2},
                   {-28.5f, 42.5f},
                   {4, 42.5f}},
-        .playerStart = {0, 0, 6},
-        .tank = {-3.5f, 0, 11},
-        .tanker = {1.6f, 0, 11.4f},
+        .playerStart = {0, 0, 6.3f},
+        .tank = {-3.7f, 0, 11},
+        .tanker = {1.7f, 0, 11.2f},
     };
 }
 

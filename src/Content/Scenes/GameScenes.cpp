@@ -1,15 +1,17 @@
 #include "Content/Scenes/GameScenes.h"
 
-#include "Content/Scenes/PrototypeScene.h"
 #include "Content/Scenes/BootScene.h"
-#include "Content/Scenes/SdkControllers.h"
+#include "Content/Scenes/DesignScene.h"
+#include "Content/Scenes/LoaderScene.h"
+#include "Content/Scenes/PrototypeScene.h"
 
 namespace Content {
 
 void RegisterScenes() {
     Engine::Scenes::Register(PrototypeSceneName, BuildPrototypeScene);
     Engine::Scenes::Register(BootSceneName, BuildBootScene);
-    Engine::Scenes::Register("LoaderScene", [](SceneObject& root) { AddSdkControllers(root); });
+    Engine::Scenes::Register("LoaderScene", BuildLoaderScene);
+    Engine::Scenes::Register(DesignSceneName, BuildDesignScene);
 }
 
 } // namespace Content

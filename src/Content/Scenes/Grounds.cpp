@@ -44,18 +44,15 @@ Shape Forecourt(const SitePlan& plan) {
         {{0, plan.exitRow}, {SitePlan::RoadX, plan.exitRow}, {SitePlan::RoadX, plan.exitRow - 5}});
     const float lastBay = plan.pumps.back().row;
     Shape forecourt{
-        Tarmac(AsphaltOf(plan), 2.5f),
-        Tarmac(exit.track, SitePlan::LaneWidth),
         Footway(plan.Plaza(), 1.3f),
         Bed(Between({SitePlan::IslandWest, plan.exitRow + 1.7f}, {SitePlan::IslandEast, lastBay - 1.7f}),
             0.8f, plan.setting),
-        Arrow({0, plan.entranceRow}, -90),
-        Arrow({0, plan.exitRow}, 90)};
+        Arrow({0, plan.entranceRow}, -90), Arrow({0, plan.exitRow}, 90)};
     for (const Rect& crossing : CrossingsOf(plan))
         forecourt += Zebra(crossing);
     for (const SitePlan::Pump& pump : plan.pumps)
         forecourt += Arrow({SitePlan::AisleX, pump.row + SitePlan::PumpIslandOffset}, 180);
-    return forecourt;
+    return {forecourt, Tarmac(AsphaltOf(plan), 2.5f), Tarmac(exit.track, SitePlan::LaneWidth)};
 }
 
 Shape BuildingsPavement(const SitePlan& plan) {
@@ -103,10 +100,12 @@ Rect RoadsideOf(const SitePlan& plan) {
 
 void AddGrounds(SceneObject& root, const SitePlan& plan) {
     SceneObject& grounds = root.AddChild("Grounds");
-    const Rect land = LandOf(plan);
-    grounds.Add<Collider>().SetBox(AtHeight(land.Size(), 2), AtHeight(land.Center(), -1));
-    const Shape surface{Slab(land, 0, Ground(plan.setting), Level::Land), Road(plan), Forecourt(plan),
-                        BuildingsPavement(plan)};
+    const Rect fenced = Shrunk(Between(plan.Lot().Min(), {FarFenceX, plan.Lot().Max().y}), -1);
+    grounds.Add<Collider>().SetBox(AtHeight(fenced.Size(), 2), AtHeight(fenced.Center(), -1));
+    // Ground that lies under other ground costs drawing time, unless it comes after it in the mesh.
+    const Shape surface{
+        BuildingsPavement(plan), Forecourt(plan), Road(plan),
+        Surround(LandOf(plan), Shrunk(AsphaltOf(plan), 1), 0, Ground(plan.setting), Level::Land)};
     AddFlatModel(grounds, surface.ToMesh());
     AddBoundary(grounds, plan);
 }

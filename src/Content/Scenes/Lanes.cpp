@@ -11,8 +11,8 @@ constexpr float AisleX = SitePlan::AisleX;
 constexpr float Turn = SitePlan::TurnRadius;
 
 /// How far past the fence a car is out of sight: the camera sees much further north than south.
-constexpr float NorthOfSight = 26;
-constexpr float SouthOfSight = 16;
+constexpr float NorthOfSight = 31;
+constexpr float SouthOfSight = 18;
 constexpr float LaneChange = 8;
 constexpr float CrossingWidth = 1.7f;
 /// Half the width of what people keep off along a lane.

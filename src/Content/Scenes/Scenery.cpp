@@ -17,7 +17,7 @@ namespace {
 constexpr float PlantSpacing = 1.9f;
 constexpr float WildsSpacing = 3.4f;
 /// How far from the lot the camera can see.
-constexpr float WildsDepth = 24;
+constexpr float WildsDepth = 28;
 /// A tree nearer than this to the fence could hide the player.
 constexpr float TreeSetback = 3.2f;
 constexpr float FenceSetback = 1.1f;

@@ -1,0 +1,87 @@
+#include "Content/Scenes/Rows.h"
+
+#include "Content/Models/Paving.h"
+#include "Content/Models/Placing.h"
+#include "Content/Models/Symbols.h"
+#include "Content/Scenes/Scenery.h"
+#include "Content/Templates/ParkingPlace.h"
+#include "Root/StructureUpgrades/BuyPointController.h"
+
+namespace Content {
+
+using namespace Models;
+using namespace Models::Paving;
+using Templates::Structure;
+
+namespace {
+
+/// From the middle of a row to the islands on both sides of it.
+constexpr float HalfPumpBay = 1.65f;
+constexpr float HalfParkingBay = 1.5f;
+/// The first pumps are bought within minutes, and need no padlock to say when.
+constexpr size_t FirstLockedPump = 2;
+const Vec3 ParkingBuyPlace{-3.4f, 0, SitePlan::ParkingIslandOffset - 0.5f};
+
+Rect Across(float south, float north) {
+    return Between({SitePlan::IslandWest, south}, {SitePlan::IslandEast, north});
+}
+
+/// Covers the ground until the structure is bought.
+void AddBed(Structure& structure, const Rect& bed, Setting setting) {
+    SceneObject& unbought = structure.AreaOnlyAt(0);
+    AddFlatModel(unbought, Bed(bed, 1.2f, setting).ToMesh());
+    const Vec2 buyPoint = OnGround(structure.Unlock().buyPoint->GetObject().LocalPosition());
+    AddLowPlants(unbought, bed, setting, Between(buyPoint - 1.7f, buyPoint + 1.7f));
+}
+
+/// The first pump stands on the plaza, and its bay is open from the start.
+void AddPumpGround(Structure& structure, size_t index, Setting setting) {
+    const float north = SitePlan::PumpPitch - HalfPumpBay;
+    Shape ground{BayOutline({0, 0}, Yellow), Painted(Symbols::Digit(int(index) + 1, Marking), {-3.5f, 0}),
+                 Arrow({4.1f, 0}, 90)};
+    if (index > 0) {
+        ground += Footway(Across(HalfPumpBay, north), 1.2f);
+        AddBed(structure, Across(0.35f - HalfPumpBay, north), setting);
+    }
+    AddFlatModel(index > 0 ? structure.Area() : structure.Object(), ground.ToMesh());
+}
+
+MeshPtr ParkingGround() {
+    return Shape{BayOutline({0, 0}, Marking), Painted(Symbols::Parking(Marking).Scaled(1.3f), {0, 0}),
+                 Footway(Across(HalfParkingBay, SitePlan::ParkingPitch - HalfParkingBay), 0.85f)}
+        .ToMesh();
+}
+
+} // namespace
+
+std::vector<Templates::Pump> AddPumpRows(SceneObject& parent, const SitePlan& plan) {
+    std::vector<Templates::Pump> pumps;
+    for (const auto& [id, row, fuels] : plan.pumps) {
+        const size_t index = pumps.size();
+        pumps.push_back(Templates::AddPump(parent, id, int(index) + 1, {0, 0, row}, fuels, plan.setting));
+        AddPumpGround(pumps.back().structure, index, plan.setting);
+        if (index >= FirstLockedPump)
+            pumps.back().structure.Locked();
+    }
+    return pumps;
+}
+
+void AddParkingRows(SceneObject& parent, const SitePlan& plan) {
+    const MeshPtr ground = ParkingGround();
+    for (const auto& [id, rows] : plan.parking) {
+        Structure structure(parent, id, plan.setting, {0, 0, rows.front()});
+        structure.SoldAt(ParkingBuyPlace).Locked();
+        const float north = rows.back() - rows.front() + SitePlan::ParkingPitch - HalfParkingBay;
+        AddBed(structure, Across(0.35f - HalfParkingBay, north), plan.setting);
+
+        SceneObject& bought = structure.Area();
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const Vec3 carPoint{0, 0, rows[i] - rows.front()};
+            AddFlatModel(bought, ground, carPoint);
+            Templates::AddParkingPlace(bought, carPoint, SitePlan::ParkingIslandOffset,
+                                       fmt::format("{}-{}", id, i + 1), plan.setting);
+        }
+    }
+}
+
+} // namespace Content
