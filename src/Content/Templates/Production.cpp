@@ -8,6 +8,7 @@
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Physics/Collider.h"
 #include "Root/Common/Tags.h"
+#include "Root/Production/Dispenser.h"
 
 namespace Content::Templates {
 
@@ -40,6 +41,26 @@ ProducerGrid& AddItemGrid(SceneObject& parent, Vec3 position, Template item, Vec
     grid.maxCapacity = capacity;
     grid.intervalBetweenObjects = {0.04f, 0, 0.04f};
     return grid;
+}
+
+ProducerFixed& AddItemPlaces(SceneObject& parent, std::vector<Vec3> places, Template item) {
+    auto& producer = parent.AddChild("Places").Add<ProducerFixed>();
+    producer.slots = std::move(places);
+    producer.defaultModel = std::move(item);
+    return producer;
+}
+
+void AddDispenser(SceneObject& object, Vec2 size, Producer& producer, std::string itemType) {
+    auto& dispenser = AddTrigger(object, size).Add<Dispenser>();
+    dispenser.canPlayerTake = true;
+    dispenser.canWorkerTake = true;
+    dispenser.producer = producer;
+    dispenser.productType = std::move(itemType);
+}
+
+void AddHandOverMark(SceneObject& parent, Vec3 position) {
+    Models::AddFlatModel(parent, Models::CornerMarks(), position, Palette::Yellow)
+        .SetLocalScale({0.8f, 1, 0.6f});
 }
 
 MoneyProducerController& AddMoneyPile(SceneObject& parent, Vec3 position, std::string id, Setting setting,

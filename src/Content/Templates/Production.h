@@ -3,6 +3,7 @@
 #include "Content/Templates/Parts.h"
 #include "Root/Production/InteractionPointController.h"
 #include "Root/Production/MoneyProducerController.h"
+#include "Root/Production/ProducerFixed.h"
 #include "Root/Production/TrashController.h"
 
 namespace Content::Templates {
@@ -10,6 +11,15 @@ namespace Content::Templates {
 /// A grid of that many columns and rows of an `Item`, whose lowest layer lies on `position`.
 Root::Production::ProducerGrid& AddItemGrid(SceneObject& parent, Vec3 position, Template item, Vec3 itemSize,
                                             glm::ivec2 gridSize, int capacity);
+
+/// Places, local to the parent, that fill in the order given. `item` is only needed to produce there.
+Root::Production::ProducerFixed& AddItemPlaces(SceneObject& parent, std::vector<Vec3> places, Template item);
+
+/// Gives the object a trigger in which the player and workers are handed the producer's items.
+void AddDispenser(SceneObject& object, Vec2 size, Root::Production::Producer& producer, std::string itemType);
+
+/// Corners on the floor that show where items are picked up or put down.
+void AddHandOverMark(SceneObject& parent, Vec3 position = {});
 
 /// A place of 1.6 x 1.4 where banknotes pile up. The id is part of the save. A banknote is worth
 /// `banknoteValue`: the less, the sooner a pile looks like one.

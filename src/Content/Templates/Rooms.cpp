@@ -49,12 +49,14 @@ DoorController& AddDoor(SceneObject& parent, Vec3 position, float yaw, Setting s
     return door;
 }
 
-void AddRoom(SceneObject& parent, Rect plot, float doorZ, Models::Room room, Setting setting) {
+void AddRoom(SceneObject& parent, Rect plot, float doorZ, Models::Room room, Setting setting,
+             WestSide westSide) {
     const float west = plot.x, south = plot.y, east = plot.Max().x, north = plot.Max().y;
     Models::AddFlatModel(parent, Models::Floor(plot.Size(), room), OnFloor(plot.Center()));
     AddWall(parent, {west, north}, {east, north}, WallKind::Windows, setting);
     AddWall(parent, {west, south}, {east, south}, WallKind::Low, setting);
-    AddWall(parent, {west, south}, {west, north}, WallKind::Side, setting);
+    if (westSide == WestSide::Wall)
+        AddWall(parent, {west, south}, {west, north}, WallKind::Side, setting);
     AddWall(parent, {east, south}, {east, doorZ - DoorwayWidth / 2}, WallKind::Side, setting);
     AddWall(parent, {east, doorZ + DoorwayWidth / 2}, {east, north}, WallKind::Side, setting);
     AddDoor(parent, {east, 0, doorZ}, -90, setting);

@@ -15,9 +15,13 @@ SceneObject& AddWall(SceneObject& parent, Vec2 from, Vec2 to, Models::WallKind k
 /// A swing door of two leaves along X, with a mat on its outside, which is -Z. A yaw of -90 makes that east.
 Root::Environment::DoorController& AddDoor(SceneObject& parent, Vec3 position, float yaw, Setting setting);
 
+/// A room that can be extended leaves its west wall to the extension.
+enum class WestSide { Wall, Open };
+
 /// A floor and four walls on the plot {west, south, width, depth}, with the room's sign on the back wall and
 /// a door in the east wall at `doorZ`.
-void AddRoom(SceneObject& parent, Rect plot, float doorZ, Models::Room room, Setting setting);
+void AddRoom(SceneObject& parent, Rect plot, float doorZ, Models::Room room, Setting setting,
+             WestSide westSide = WestSide::Wall);
 
 /// The structure "upgrades-room" on a plot of at least 6 x 5, sold outside its door on the east.
 Structure AddUpgradesRoom(SceneObject& parent, Rect plot, Setting setting);

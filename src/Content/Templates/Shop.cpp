@@ -1,0 +1,97 @@
+#include "Content/Templates/Shop.h"
+
+#include "Content/Models/Placing.h"
+#include "Content/Models/Shop.h"
+#include "Content/Templates/Items.h"
+#include "Content/Templates/People.h"
+#include "Content/Templates/Production.h"
+#include "Content/Templates/Rooms.h"
+#include "Content/Templates/Till.h"
+#include "Root/Common/ItemTypes.h"
+#include "Root/Production/WarehouseManufacturerController.h"
+#include "Root/ShopProduction/Store/ProductTableController.h"
+#include "Root/ShopProduction/Store/StoreCashierController.h"
+
+namespace Content::Templates {
+
+using namespace Root::ShopProduction::Store;
+using Root::Production::WarehouseManufacturerController;
+
+namespace {
+
+// Places are from the middle of the floor. An aisle runs from the door to the warehouse.
+constexpr float Half = Shop::Size / 2;
+constexpr float AisleZ = 2.6f;
+const Vec3 TillPlace{3.9f, 0, -0.7f};
+const Vec3 WarehousePlace{-4.2f, 0, 5.2f};
+const Vec3 WorkerPost{-1.6f, 0, 1.8f};
+const Vec3 TablePlaces[] = {{-0.5f, 0, 5}, {2.7f, 0, 5}, {-4.4f, 0, -0.8f}, {-0.4f, 0, -0.8f}};
+
+ProductTableController& AddTable(SceneObject& room, int index, Setting setting) {
+    Structure structure(room, fmt::format("shop-table-{}", index + 1), setting, TablePlaces[index]);
+    SceneObject& shelf = AddProp(structure.SoldAt({0, 0, -2}).Area(), Models::ShopShelf(index), {});
+
+    // Workers walk to the controller, so it lies on the floor in front of the shelf.
+    auto& table = AddTrigger(shelf.AddChild("Table", {0, 0, -1.2f}), {2.2f, 1}).Add<ProductTableController>();
+    table.storeType = Root::ItemTypes::Product;
+    for (int variant = 0; variant < 3; ++variant)
+        table.transformModels.push_back(Items::Goods((2 * index + variant) % Models::GoodsCount));
+    for (int bay = 0; bay < 2; ++bay) {
+        const auto place = [&](int row) { return Models::ShelfPlacePoint(bay, row); };
+        table.slots.push_back({.producer = AddItemPlaces(shelf, {place(0), place(1), place(2)}, {}),
+                               .pickupPoint = shelf.AddChild("Pickup", {place(0).x, 0, -1.25f})});
+    }
+    return table;
+}
+
+WarehouseManufacturerController& AddWarehouse(SceneObject& room, Setting setting) {
+    const Vec3 pallet{0, 0, -1.3f};
+    Structure structure(room, "shop-warehouse", setting, WarehousePlace);
+    SceneObject& area = structure.SoldAt({0, 0, -3.3f}).Area();
+    AddProp(area, Models::WarehouseRack(), {});
+    AddProp(area, Models::Pallet(), pallet);
+
+    SceneObject& front = AddTrigger(area.AddChild("Warehouse", pallet + Vec3(0, 0, -1.3f)), {1.8f, 1.3f});
+    AddHandOverMark(front);
+    auto& warehouse = front.Add<WarehouseManufacturerController>();
+    warehouse.productType = Root::ItemTypes::Product;
+    warehouse.producer = AddItemGrid(area, pallet + Models::PalletTopPoint, Items::ProductBox(),
+                                     Models::ProductBoxSize, {2, 2}, 8);
+    return warehouse;
+}
+
+StoreCashierController& AddCashier(SceneObject& room, Setting setting) {
+    Structure structure(room, "shop-cashier", setting, TillPlace);
+    structure.SoldAt({-0.6f, 0, 1.9f}).UpgradedAt({-2.4f, 0, -4});
+    return AddTill<StoreCashierController>(structure, setting);
+}
+
+void Furnish(SceneObject& room, Setting setting) {
+    AddProp(room, Models::DrinksCooler(setting), {Half - 1, 0, Half - 0.65f});
+    AddProp(room, Models::PottedPlant(), {Half - 0.8f, 0, 0.9f - Half});
+    AddProp(room, Models::PottedPlant(), {-2.4f, 0, 0.9f - Half});
+}
+
+} // namespace
+
+Shop AddShop(SceneObject& parent, Vec2 southEast, Setting setting) {
+    Structure structure(parent, "shop-area", setting, {southEast.x - Half, 0, southEast.y + Half});
+    structure.SoldAt({Half + 1.35f, 0, AisleZ}).Locked();
+    SceneObject& room = structure.Area();
+    AddRoom(room, {-Half, -Half, Shop::Size, Shop::Size}, AisleZ, Models::Room::Shop, setting);
+    Furnish(room, setting);
+
+    auto& zone = structure.Object().Add<ShopController>();
+    zone.storeCashierController = AddCashier(room, setting);
+    zone.shopEntryPoint = structure.Object().AddChild("Entry", {Half + 1.4f, 0, AisleZ});
+
+    auto& workers = structure.Object().Add<ShopWorkersController>();
+    workers.productsWarehouse = AddWarehouse(room, setting);
+    workers.trashes = {AddBin(room, {1.3f - Half, 0, 1.3f - Half})};
+    for (int index = 0; index < std::ssize(TablePlaces); ++index)
+        workers.tables.emplace_back(AddTable(room, index, setting));
+    AddWorker(room, "shop-worker-1", WorkerPost, Models::Person::ShopWorker, workers, setting);
+    return {zone, workers};
+}
+
+} // namespace Content::Templates

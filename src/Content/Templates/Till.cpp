@@ -1,0 +1,36 @@
+#include "Content/Templates/Till.h"
+
+#include "Content/Models/Placing.h"
+#include "Content/Models/Shop.h"
+#include "Content/Sounds/Sources.h"
+#include "Content/Templates/Items.h"
+#include "Content/Templates/People.h"
+#include "Content/Templates/Production.h"
+
+namespace Content::Templates {
+
+void BuildTill(Structure& structure, Root::Production::CashierDesk& desk,
+               Root::Production::CustomerLogic::HotDogsCounter& counter, Setting setting) {
+    const Vec3 cashierPlace{-0.6f, 0, 1.15f};
+    SceneObject& till = AddSolid(desk.GetObject(), {2.8f, 1, 1});
+    Models::AddModel(structure.AreaOnlyAt(1), Models::Till(setting, 1));
+    SceneObject& staffed = structure.Area(2);
+    Models::AddModel(staffed, Models::Till(setting, 2));
+    AddEmployee(staffed, cashierPlace, Models::Person::Cashier);
+
+    desk.structureId = structure.Unlock().structureId;
+    desk.firstCustomersPosition = till.AddChild("FirstPlace", {-0.6f, 0, -1.1f});
+    desk.secondCustomersPosition = till.AddChild("SecondPlace", {-0.6f, 0, -2.05f});
+    desk.interactionPointController = AddInteractionPoint(till, cashierPlace);
+    desk.lookPosition = desk.interactionPointController->GetObject();
+    desk.moneyProducerController = AddMoneyPile(till, {1, 0, 1.45f}, desk.structureId, setting, 10);
+    desk.cashRegisterSong = Sounds::AddTillSource(till);
+    desk.drawPoint = true;
+
+    counter.hotDogsProducer =
+        AddItemGrid(till, Models::TillTrayPoint, Items::HotDog(), Models::HotDogSize, {2, 2}, 16);
+    counter.hotDogsSprite = Picture::Load("Items/HotDog");
+    counter.counterTablePosition = till.AddChild("Order", {-1.9f, 2, -1.1f});
+}
+
+} // namespace Content::Templates

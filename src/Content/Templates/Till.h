@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Content/Templates/Structure.h"
+#include "Root/Production/CashierDesk.h"
+#include "Root/Production/CustomerLogic/HotDogsCounter.h"
+
+namespace Content::Templates {
+
+/// Makes a till of `desk`, which is on the structure's first area: a counter of 2.8 x 1 with a tray for hot
+/// dogs, the cashier's mark and a money pile behind it (+Z), and a line of five that runs 5 towards -Z.
+/// Its second level brings a cashier.
+void BuildTill(Structure& structure, Root::Production::CashierDesk& desk,
+               Root::Production::CustomerLogic::HotDogsCounter& counter, Setting setting);
+
+template <class Cashier>
+Cashier& AddTill(Structure& structure, Setting setting) {
+    auto& cashier = structure.Area().Add<Cashier>();
+    BuildTill(structure, cashier, cashier, setting);
+    return cashier;
+}
+
+} // namespace Content::Templates

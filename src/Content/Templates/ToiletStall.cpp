@@ -1,0 +1,65 @@
+#include "Content/Templates/ToiletStall.h"
+
+#include "Content/Models/Placing.h"
+#include "Content/Models/Toilets.h"
+#include "Content/Templates/Items.h"
+#include "Content/Templates/Production.h"
+#include "Engine/Physics/RigidBody.h"
+#include "Root/Common/ItemTypes.h"
+#include "Root/Common/Tags.h"
+#include "Root/ToiletProduction/TargetInsideCheckController.h"
+#include "Root/ToiletProduction/ToiletController.h"
+
+namespace Content::Templates {
+
+using namespace Root::ToiletProduction;
+using Models::StallSize;
+
+namespace {
+
+const Vec3 Doorstep{0, 0, -1.6f};
+
+TargetInsideCheckController& AddPlayerZone(SceneObject& stall, Vec3 position, Vec2 size) {
+    auto& zone = AddTrigger(stall.AddChild("Zone", position), size).Add<TargetInsideCheckController>();
+    zone.targetTag = Root::Tags::Player;
+    return zone;
+}
+
+/// Returns what bars the doorway to the player alone.
+SceneObject& AddPartitions(SceneObject& stall) {
+    for (const float side : {-1, 1})
+        AddSolid(stall.AddChild("Partition"), {0.1f, StallSize.y, StallSize.z},
+                 {side * (StallSize.x / 2 - 0.05f), 0, 0});
+    SceneObject& bar =
+        AddSolid(stall.AddChild("Bar"), {StallSize.x, StallSize.y, 0.2f}, {0, 0, 0.1f - StallSize.z / 2});
+    // With a body it is no obstacle to those who walk by a path.
+    bar.Add<RigidBody>().isKinematic = true;
+    return bar;
+}
+
+} // namespace
+
+ToiletStallController& AddToiletStall(SceneObject& parent, Vec3 position, ToiletController& zone,
+                                      Root::Production::MoneyProducerController& pile) {
+    SceneObject& object = Models::AddModel(parent, Models::ToiletStall(), position).SetName("Stall");
+    auto& stall = object.Add<ToiletStallController>();
+    stall.toiletController = zone;
+    stall.moneyProducer = pile;
+    stall.door = Models::AddModel(object, Models::StallDoor(), Models::StallHingePoint);
+    stall.playerBlockCollider = AddPartitions(object);
+    stall.insideZoneChecker = AddPlayerZone(object, {}, {1, StallSize.z});
+    stall.outsideZoneChecker = AddPlayerZone(object, Doorstep + Vec3(0, 0, 0.25f), {0.8f, 0.3f});
+    stall.shitPosition = object.AddChild("Seat", Models::StallSeatPoint, {0, 180, 0});
+    stall.cleanProgressPosition = object.AddChild("Progress", Models::StallTopPoint + Axis::Up * 0.6f);
+    stall.indicatorScale = 0.8f;
+    stall.customerDistanceToOpen = 2.5f;
+    stall.trashObjects = {Models::AddModel(object, Models::StallDirt())};
+    stall.workerCleanPosition = object.AddChild("Doorstep", Doorstep);
+
+    stall.trashProducer = AddItemPlaces(object, {Models::StallTrashPoint}, Items::ToiletTrash());
+    AddDispenser(*stall.workerCleanPosition, {1.1f, 1.2f}, *stall.trashProducer,
+                 Root::ItemTypes::ToiletTrash);
+    return stall;
+}
+
+} // namespace Content::Templates

@@ -1,0 +1,98 @@
+#include "Content/Templates/Toilets.h"
+
+#include "Content/Models/Placing.h"
+#include "Content/Models/Toilets.h"
+#include "Content/Templates/Production.h"
+#include "Content/Templates/Rooms.h"
+#include "Content/Templates/ToiletStall.h"
+#include "Root/ToiletProduction/ToiletQueueController.h"
+
+namespace Content::Templates {
+
+using namespace Root::ToiletProduction;
+using Models::WallKind;
+
+namespace {
+
+// The bands of the floor, from the back wall to the front one.
+constexpr float North = Toilets::Depth / 2;
+constexpr float StallsZ = North - 1.3f;
+constexpr float DoorZ = -0.1f;
+constexpr float QueueZ = -1;
+constexpr float MoneyZ = -2.5f;
+constexpr float East = Toilets::Width / 2;
+
+struct StallRow {
+    const char* structureId;
+    /// Of the row's middle.
+    float x;
+    int count;
+    float moneyX;
+};
+
+/// Returns what the structure opens.
+SceneObject& AddStalls(SceneObject& room, const StallRow& row, ToiletController& zone, Setting setting) {
+    Structure structure(room, row.structureId, setting, {row.x, 0, StallsZ});
+    SceneObject& area = structure.SoldAt({0, 0, -2.45f}).Area();
+    auto& pile = AddMoneyPile(area, {row.moneyX - row.x, 0, MoneyZ - StallsZ}, row.structureId, setting);
+    for (int i = 0; i < row.count; ++i)
+        AddToiletStall(area, {(float(row.count - 1) / 2 - float(i)) * Models::StallSize.x, 0, 0}, zone, pile);
+    return area;
+}
+
+/// It comes with the first stalls, so that nobody queues for none.
+void AddQueue(SceneObject& firstStalls, const SceneObject& room, ToiletController& zone) {
+    auto& queue = firstStalls.AddChild("Queue").Add<ToiletQueueController>();
+    queue.toiletController = zone;
+    queue.drawPoint = true;
+    for (int place = 0; place < queue.maxQueue; ++place)
+        queue.positions.emplace_back(
+            queue.GetObject()
+                .AddChild("Place", {}, {0, place == 0 ? 0 : -90, 0})
+                .SetPosition(room.ToWorld({-1.8f + 0.9f * float(place), 0, QueueZ})));
+    zone.toiletQueue = queue;
+}
+
+/// Takes the place of the room's west wall.
+void AddExtension(SceneObject& room, ToiletController& zone, Setting setting) {
+    constexpr float Half = Toilets::ExtensionWidth / 2;
+    Structure structure(room, "toilet-area-2", setting, {-East - Half, 0, 0});
+    structure.SoldAt({Half + 1.5f, 0, DoorZ});
+    AddWall(structure.AreaOnlyAt(0), {Half, -North}, {Half, North}, WallKind::Side, setting);
+
+    SceneObject& wing = structure.Area();
+    Models::AddFlatModel(wing, Models::Floor({2 * Half, Toilets::Depth}, Models::Room::Toilets));
+    AddWall(wing, {-Half, North}, {Half, North}, WallKind::Windows, setting);
+    AddWall(wing, {-Half, -North}, {Half, -North}, WallKind::Low, setting);
+    AddWall(wing, {-Half, -North}, {-Half, North}, WallKind::Side, setting);
+    for (const float z : {-1.4f, -2.6f})
+        AddProp(wing, Models::Sink(), {0.45f - Half, 0, z}, -90);
+    AddStalls(wing, {"toilet-room-3", 1.95f, 1, 2}, zone, setting);
+    AddStalls(wing, {"toilet-room-4", -0.75f, 2, 0}, zone, setting);
+}
+
+} // namespace
+
+Toilets AddToilets(SceneObject& parent, Vec2 southEast, Setting setting, bool withExtension) {
+    Structure structure(parent, "toilet-area", setting, {southEast.x - East, 0, southEast.y + North});
+    structure.SoldAt({East + 1.35f, 0, DoorZ}).Locked();
+    auto& zone = structure.Object().Add<ToiletController>();
+    zone.arrowTarget = structure.Object();
+
+    SceneObject& room = structure.Area();
+    AddRoom(room, {-East, -North, Toilets::Width, Toilets::Depth}, DoorZ, Models::Room::Toilets, setting,
+            withExtension ? WestSide::Open : WestSide::Wall);
+    zone.trashes = {AddBin(room, {East - 1.2f, 0, -2.8f})};
+    AddProp(room, Models::MopBucket(), {1.5f, 0, 0.55f - North});
+
+    SceneObject& first = AddStalls(room, {"toilet-room-1", 1.8f, 2, 0}, zone, setting);
+    AddQueue(first, room, zone);
+    AddStalls(room, {"toilet-room-2", -1.8f, 2, -2.2f}, zone, setting);
+    if (withExtension)
+        AddExtension(room, zone, setting);
+
+    const auto stalls = first.FindAllInChildren<ToiletStallController>();
+    return {zone, room, {0, 0, 0.1f}, {stalls.begin(), stalls.end()}};
+}
+
+} // namespace Content::Templates
