@@ -137,7 +137,7 @@ Costume Owner() {
             Red,
             Navy,
             Red,
-            Worn(Cap(Red, White) + star) + Nape(Chestnut),
+            Worn(Cap(Red, Yellow) + star) + Nape(Chestnut),
             Neckerchief(Red) + OnBack(Decal(Star(0.15f), Red))};
 }
 

@@ -93,7 +93,7 @@ Shape TankInlet() {
 
 MeshPtr Pump(Setting setting) {
     return OnceEach(setting, [](Setting where) {
-        return Standing({Block({3, IslandHeight, 1.1f}, 0.07f, Pavement),
+        return Standing({Block({3, IslandHeight, 1.1f}, 0.07f, Stone),
                          PumpCabinet(Trim(where)).At(0, IslandHeight, 0.24f)});
     });
 }
@@ -127,7 +127,7 @@ MeshPtr Nozzle(Fuel fuel) {
 
 MeshPtr StationTank(Setting setting, int level) {
     return OnceEachLevel(setting, level, 3, [](Setting where, int size) {
-        return Standing(Block({4, IslandHeight, 3.2f}, 0.08f, Pavement) +
+        return Standing(Block({4, IslandHeight, 3.2f}, 0.08f, Stone) +
                         (TankDrums(size, Trim(where)) + TankInlet()).Up(IslandHeight));
     });
 }
