@@ -14,13 +14,12 @@ namespace {
 
 /// The middle of the top row, from the top of the screen.
 constexpr float RowY = -(Theme::Margin + 16 + Theme::TouchSize / 2);
-constexpr Color Track = Color::Hex(0x454b6b);
 
 /// Returns the star, which the flying ones aim at.
 RectTransform& AddStarsBar(SceneObject& hud) {
     SceneObject& area = AddRect(hud, "Stars", At(Anchor::TopLeft, {Theme::Margin + 220, RowY}, {440, 150}));
     auto& counter = area.Add<StarsCounterUIController>();
-    counter.slider = AddBar(area, "slider", Filling({88, 37, 0, 37}), Theme::Star, Track);
+    counter.slider = AddBar(area, "slider", Filling({88, 37, 0, 37}), Theme::Star, Theme::Panel);
     counter.starsText = AddLabel(*counter.slider, "starsText", Filling({60, 4, 20, 4}), Theme::Outlined(46));
     Image& star = AddIcon(area, At(Anchor::Left, {72, 6}, {164, 164}), "Ui/Star");
     counter.levelText =

@@ -100,7 +100,7 @@ void BuildEmoji(SceneObject& widget) {
 }
 
 void AddFuelGauge(SceneObject& parent) {
-    Slider& bar = AddBar(parent, "FuelGauge", Sized(0, 72), Models::Palette::Orange, Colors::White);
+    Slider& bar = AddBar(parent, "FuelGauge", Sized(0, 72), Models::Palette::Green, Colors::White);
     auto& gauge = bar.GetObject().Add<FuelCounterUIController>();
     gauge.fillBackground = bar.Get<Image>();
     gauge.countSlider = bar;

@@ -1,0 +1,25 @@
+#include "Engine/Input/Stick.h"
+#include "Root/Character/Player.h"
+#include "Support/StoryTest.h"
+
+namespace {
+
+using TouchCommandsTest = StoryTest;
+
+TEST_F(TouchCommandsTest, TheStickAndTheKeysWalkThePlayerAndButtonsArePressedByName) {
+    Play("wait 3");
+    const auto& player = *Scenes::FindFirst<Root::Character::Player>();
+    const Vec3 start = player.Position();
+    Play("stick 0.5 0 0.6");
+    const float halfTilt = player.Position().x - start.x;
+    EXPECT_GT(halfTilt, 0.5);
+    Play("key A 0.6");
+    EXPECT_NEAR(player.Position().x, start.x - halfTilt, 0.25);
+    EXPECT_EQ(Length(Scenes::FindFirst<Stick>()->Direction()), 0);
+
+    Play("press compassButton");
+    for (const char* command : {"press mapButton", "press nothing", "key Q 1", "tap 2 0", "stick 1 1"})
+        EXPECT_THROW(Play(command), Drive::CommandError) << command;
+}
+
+} // namespace
