@@ -99,6 +99,7 @@ void AddFollowCamera(SceneObject& parent, Player& player) {
     const float fieldOfView = 2 * degrees(std::atan(shownHeight / 2 / follower.maxDistance));
     eye.Add<Camera>().lens = {.fieldOfView = fieldOfView, .nearClip = 5, .farClip = 120};
     eye.Add<Root::Camera::CameraUpdateController>().cameraBrain = eye.Add<CameraBrain>();
+    player.Get<AudioListener>().view = eye;
 }
 
 } // namespace Content::Templates
