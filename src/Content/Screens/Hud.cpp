@@ -20,7 +20,7 @@ RectTransform& AddStarsBar(SceneObject& hud) {
     SceneObject& area = AddRect(hud, "Stars", At(Anchor::TopLeft, {Theme::Margin + 220, RowY}, {440, 150}));
     auto& counter = area.Add<StarsCounterUIController>();
     counter.slider = AddBar(area, "slider", Filling({88, 37, 0, 37}), Theme::Star, Theme::Panel);
-    counter.starsText = AddLabel(*counter.slider, "starsText", Filling({60, 4, 20, 4}), Theme::Outlined(46));
+    counter.starsText = AddLabel(*counter.slider, "starsText", Filling({60, 4, 20, 4}), Theme::Bold(48));
     Image& star = AddIcon(area, At(Anchor::Left, {72, 6}, {164, 164}), "Ui/Star");
     counter.levelText =
         AddLabel(star, "levelText", At(Anchor::Center, {0, -6}, {92, 84}), Theme::Outlined(62));
@@ -31,8 +31,7 @@ RectTransform& AddStarsBar(SceneObject& hud) {
 RectTransform& AddWallet(SceneObject& hud, InGameUIController& controller) {
     const Spot spot = At(Anchor::TopRight, {-(Theme::Margin + Theme::TouchSize + 28 + 150), RowY}, {300, 92});
     Image& pill = AddBox(hud, "Wallet", spot, Theme::Panel, Theme::Raised(Theme::Round, 0.05f));
-    controller.moneyCountText = AddLabel(pill, "moneyCountText", Filling({84, 6, 26, 6}),
-                                         {.size = 56, .color = Theme::Ink, .weight = 0.036f});
+    controller.moneyCountText = AddLabel(pill, "moneyCountText", Filling({84, 6, 26, 6}), Theme::Bold(56));
     return AddMoneyIcon(pill, At(Anchor::Left, {14, 2}, {132, 132})).Get<RectTransform>();
 }
 

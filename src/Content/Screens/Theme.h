@@ -55,6 +55,11 @@ inline TextStyle Outlined(float size, Color color = Colors::White) {
             .weight = 0.028f};
 }
 
+/// Heavy dark figures on a light ground.
+inline TextStyle Bold(float size) {
+    return {.size = size, .color = Ink, .weight = 0.036f};
+}
+
 /// Dark letters on a light ground, in as many lines as they need.
 inline TextStyle Body(float size, Color color = Ink, TextAlign align = TextAlign::Center) {
     return {.size = size, .color = color, .weight = 0.014f, .align = align, .wrap = true};

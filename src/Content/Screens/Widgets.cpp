@@ -45,8 +45,7 @@ void BuildCounterTable(SceneObject& widget) {
     auto& table = widget.Add<CounterTableUIController>();
     SceneObject& bubble = AddBubble(widget, {184, 112});
     table.imageElement = AddIcon(bubble, At(Anchor::Left, {60, 0}, {86, 86}), {});
-    table.counterLabel = AddLabel(bubble, "counterLabel", Filling({104, 10, 14, 10}),
-                                  {.size = 58, .color = Theme::Ink, .weight = 0.036f});
+    table.counterLabel = AddLabel(bubble, "counterLabel", Filling({104, 10, 14, 10}), Theme::Bold(58));
 }
 
 void BuildImageTable(SceneObject& widget) {
@@ -104,7 +103,7 @@ void AddFuelGauge(SceneObject& parent) {
     auto& gauge = bar.GetObject().Add<FuelCounterUIController>();
     gauge.fillBackground = bar.Get<Image>();
     gauge.countSlider = bar;
-    gauge.countText = AddLabel(bar, "countText", Filling({40, 4, 12, 4}), Theme::Outlined(48));
+    gauge.countText = AddLabel(bar, "countText", Filling({40, 4, 12, 4}), Theme::Bold(50));
     gauge.maxWidth = 540;
     gauge.redColor = Theme::Alert;
     AddIcon(bar, At(Anchor::Left, {-2, 4}, {92, 92}), "Fuel/Global");
