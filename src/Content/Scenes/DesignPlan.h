@@ -7,17 +7,15 @@ namespace Content::DesignPlan {
 
 SitePlan Site();
 
-/// The buildings' plots. Each touches the pavement with its east side, which has the door.
+/// The buildings touch the pavement with their east side, which has the door.
 inline constexpr Rect UpgradesRoomPlot{-19.5f, -5, 7, 6};
-/// The extension is its western part.
-inline constexpr Rect ToiletsPlot{-26, 4.5f, 13.5f, 11};
-/// With the warehouse.
-inline constexpr Rect ShopPlot{-27, 20, 14.5f, 15};
+inline const Vec2 ToiletsSouthEast{SitePlan::PavementWest, 4.5f};
+inline const Vec2 ShopSouthEast{SitePlan::PavementWest, 18.5f};
 
 /// Where "gas-worker-1" to "gas-worker-3" are hired and wait: on the pumps' islands, each amid its rounds.
 inline const Vec3 GasWorkerPosts[] = {{-3.8f, 0, -3.1f}, {-3.8f, 0, -9.1f}, {-3.8f, 0, -21.1f}};
 
 /// Free ground, 3 across, that the player often passes.
-inline const Vec3 AdIslandPlaces[] = {{-14.4f, 0, 2.75f}, {-14.4f, 0, 17.75f}, {-14.4f, 0, -8.5f}};
+inline const Vec3 AdIslandPlaces[] = {{-14.4f, 0, 2.75f}, {-14.4f, 0, 16.2f}, {-14.4f, 0, -8.5f}};
 
 } // namespace Content::DesignPlan

@@ -4,6 +4,7 @@
 #include "Content/Scenes/DesignScene.h"
 #include "Content/Scenes/LoaderScene.h"
 #include "Content/Scenes/PrototypeScene.h"
+#include "Content/Scenes/SecondScene.h"
 
 namespace Content {
 
@@ -12,6 +13,7 @@ void RegisterScenes() {
     Engine::Scenes::Register(BootSceneName, BuildBootScene);
     Engine::Scenes::Register("LoaderScene", BuildLoaderScene);
     Engine::Scenes::Register(DesignSceneName, BuildDesignScene);
+    Engine::Scenes::Register(SecondSceneName, BuildSecondScene);
 }
 
 } // namespace Content

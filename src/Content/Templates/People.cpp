@@ -5,6 +5,7 @@
 #include "Engine/Navigation/WalkAgent.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Root/Common/Tags.h"
+#include "Root/GasProduction/QuorrelWorkersController.h"
 #include "Root/Npc/Customer/CustomerAnimationController.h"
 #include "Root/Npc/Customer/CustomerController.h"
 #include "Root/Npc/Worker/WorkerUnlockerController.h"
@@ -66,8 +67,17 @@ void AddWorker(SceneObject& parent, std::string id, Vec3 post, Models::Person lo
     body.Get<Collider>().SetTrigger(true);
 }
 
-void AddEmployee(SceneObject& parent, Vec3 position, Models::Person look) {
-    Models::BuildFigure(parent.AddChild("Employee", position, {0, 180, 0}), look);
+void AddFuelWorkers(SceneObject& parent, std::span<const Vec3> posts,
+                    Root::GasProduction::GasPumpManagementController& pumps, Setting setting) {
+    auto& station = parent.AddChild("FuelWorkers").Add<Root::GasProduction::QuorrelWorkersController>();
+    station.gasPumpManagementController = pumps;
+    for (int number = 1; const Vec3& post : posts)
+        AddWorker(station.GetObject(), fmt::format("gas-worker-{}", number++), post,
+                  Models::Person::FuelWorker, station, setting);
+}
+
+void AddEmployee(SceneObject& parent, Vec3 position, Models::Person look, float yaw) {
+    Models::BuildFigure(parent.AddChild("Employee", position, {0, yaw, 0}), look);
 }
 
 } // namespace Content::Templates

@@ -2,7 +2,10 @@
 
 #include "Content/Models/People.h"
 #include "Content/Templates/Parts.h"
+#include "Root/GasProduction/GasPumpManagementController.h"
 #include "Root/Npc/Worker/BaseWorkersController.h"
+
+#include <span>
 
 namespace Content::Templates {
 
@@ -13,7 +16,11 @@ Template Customer();
 void AddWorker(SceneObject& parent, std::string id, Vec3 post, Models::Person look,
                Root::Npc::Worker::BaseWorkersController& station, Setting setting);
 
-/// Someone who mans a counter for good, facing -Z.
-void AddEmployee(SceneObject& parent, Vec3 position, Models::Person look);
+/// The structures "gas-worker-1" and on, one for each post.
+void AddFuelWorkers(SceneObject& parent, std::span<const Vec3> posts,
+                    Root::GasProduction::GasPumpManagementController& pumps, Setting setting);
+
+/// Someone who mans a counter for good.
+void AddEmployee(SceneObject& parent, Vec3 position, Models::Person look, float yaw = 180);
 
 } // namespace Content::Templates

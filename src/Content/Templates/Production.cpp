@@ -58,6 +58,25 @@ void AddDispenser(SceneObject& object, Vec2 size, Producer& producer, std::strin
     dispenser.productType = std::move(itemType);
 }
 
+StackerController& AddStacker(SceneObject& object, Vec2 size, Producer& producer, std::string itemType) {
+    auto& stacker = AddTrigger(object, size).Add<StackerController>();
+    stacker.producer = producer;
+    stacker.productType = std::move(itemType);
+    return stacker;
+}
+
+void ServeFrom(ProducerGrid& producer, Vec3 spot) {
+    const Vec3 base = producer.GetProduceLocation();
+    producer.GetObject().SetLocalPosition(spot);
+    producer.ProduceLocation->SetPosition(base);
+}
+
+void ServeFrom(ProducerFixed& producer, Vec3 spot) {
+    for (Vec3& place : producer.slots)
+        place += producer.GetObject().LocalPosition() - spot;
+    producer.GetObject().SetLocalPosition(spot);
+}
+
 void AddHandOverMark(SceneObject& parent, Vec3 position) {
     Models::AddFlatModel(parent, Models::CornerMarks(), position, Palette::Yellow)
         .SetLocalScale({0.8f, 1, 0.6f});

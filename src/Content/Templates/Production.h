@@ -4,6 +4,8 @@
 #include "Root/Production/InteractionPointController.h"
 #include "Root/Production/MoneyProducerController.h"
 #include "Root/Production/ProducerFixed.h"
+#include "Root/Production/ProducerGrid.h"
+#include "Root/Production/StackerController.h"
 #include "Root/Production/TrashController.h"
 
 namespace Content::Templates {
@@ -17,6 +19,16 @@ Root::Production::ProducerFixed& AddItemPlaces(SceneObject& parent, std::vector<
 
 /// Gives the object a trigger in which the player and workers are handed the producer's items.
 void AddDispenser(SceneObject& object, Vec2 size, Root::Production::Producer& producer, std::string itemType);
+
+/// Gives the object a trigger in which items are taken from whoever may give them, and laid into the
+/// producer.
+Root::Production::StackerController& AddStacker(SceneObject& object, Vec2 size,
+                                                Root::Production::Producer& producer, std::string itemType);
+
+/// Workers walk to a producer's own object. This moves it to a spot on the floor, local to its parent, and
+/// leaves the places of its items where they are.
+void ServeFrom(Root::Production::ProducerGrid& producer, Vec3 spot);
+void ServeFrom(Root::Production::ProducerFixed& producer, Vec3 spot);
 
 /// Corners on the floor that show where items are picked up or put down.
 void AddHandOverMark(SceneObject& parent, Vec3 position = {});

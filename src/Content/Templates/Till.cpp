@@ -6,6 +6,7 @@
 #include "Content/Templates/Items.h"
 #include "Content/Templates/People.h"
 #include "Content/Templates/Production.h"
+#include "Root/Common/ItemTypes.h"
 
 namespace Content::Templates {
 
@@ -27,8 +28,10 @@ void BuildTill(Structure& structure, Root::Production::CashierDesk& desk,
     desk.cashRegisterSong = Sounds::AddTillSource(till);
     desk.drawPoint = true;
 
-    counter.hotDogsProducer =
-        AddItemGrid(till, Models::TillTrayPoint, Items::HotDog(), Models::HotDogSize, {2, 2}, 16);
+    auto& tray = AddItemGrid(till, Models::TillTrayPoint, Items::HotDog(), Models::HotDogSize, {2, 2}, 16);
+    ServeFrom(tray, {0.2f, 0, 1});
+    AddStacker(tray.GetObject(), {2.4f, 0.9f}, tray, Root::ItemTypes::HotDog);
+    counter.hotDogsProducer = tray;
     counter.hotDogsSprite = Picture::Load("Items/HotDog");
     counter.counterTablePosition = till.AddChild("Order", {-1.9f, 2, -1.1f});
 }

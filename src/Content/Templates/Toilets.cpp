@@ -73,7 +73,7 @@ void AddExtension(SceneObject& room, ToiletController& zone, Setting setting) {
 
 } // namespace
 
-Toilets AddToilets(SceneObject& parent, Vec2 southEast, Setting setting, bool withExtension) {
+Toilets AddToilets(SceneObject& parent, Vec2 southEast, Setting setting, Extension extension) {
     Structure structure(parent, "toilet-area", setting, {southEast.x - East, 0, southEast.y + North});
     structure.SoldAt({East + 1.35f, 0, DoorZ}).Locked();
     auto& zone = structure.Object().Add<ToiletController>();
@@ -81,14 +81,14 @@ Toilets AddToilets(SceneObject& parent, Vec2 southEast, Setting setting, bool wi
 
     SceneObject& room = structure.Area();
     AddRoom(room, {-East, -North, Toilets::Width, Toilets::Depth}, DoorZ, Models::Room::Toilets, setting,
-            withExtension ? WestSide::Open : WestSide::Wall);
+            extension == Extension::With ? WestSide::Open : WestSide::Wall);
     zone.trashes = {AddBin(room, {East - 1.2f, 0, -2.8f})};
     AddProp(room, Models::MopBucket(), {1.5f, 0, 0.55f - North});
 
     SceneObject& first = AddStalls(room, {"toilet-room-1", 1.8f, 2, 0}, zone, setting);
     AddQueue(first, room, zone);
     AddStalls(room, {"toilet-room-2", -1.8f, 2, -2.2f}, zone, setting);
-    if (withExtension)
+    if (extension == Extension::With)
         AddExtension(room, zone, setting);
 
     const auto stalls = first.FindAllInChildren<ToiletStallController>();

@@ -20,9 +20,11 @@ struct Toilets {
     std::vector<Ref<Root::ToiletProduction::ToiletStallController>> firstStalls;
 };
 
+enum class Extension { Without, With };
+
 /// The structures "toilet-area", "toilet-room-1" and "toilet-room-2", in a building whose south-east corner
 /// is at (x, z) and which is sold outside its door on the east. The extension lies to the west, and adds
 /// "toilet-area-2", "toilet-room-3" and "toilet-room-4".
-Toilets AddToilets(SceneObject& parent, Vec2 southEast, Setting setting, bool withExtension);
+Toilets AddToilets(SceneObject& parent, Vec2 southEast, Setting setting, Extension extension);
 
 } // namespace Content::Templates

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Content/Scenes/SitePlan.h"
+#include "Content/Templates/Diner.h"
+
+/// Where things are on the second map. Rectangles are {west, south, width, depth}.
+namespace Content::SecondPlan {
+
+SitePlan Site();
+
+inline constexpr Rect UpgradesRoomPlot{-19.5f, 2, 7, 6};
+inline const Vec2 ToiletsSouthEast{SitePlan::PavementWest, 13};
+inline const Vec2 DinerSouthEast{SitePlan::PavementWest, 24.5f};
+
+/// The drive-through is a loop north of the diner: west from the road, and back east past the counter. It
+/// meets the road again before the first parking place.
+inline const float CounterRow =
+    DinerSouthEast.y + Templates::Diner::Depth + Templates::DriveThroughLaneOffset;
+inline const float LoopRow = CounterRow + 2 * SitePlan::TurnRadius;
+inline constexpr float LoopWest = -32;
+
+inline const Vec3 GasWorkerPosts[] = {{-3.8f, 0, -3.1f}, {-3.8f, 0, -9.1f}};
+
+/// Free ground, 3 across, that the player often passes.
+inline const Vec3 AdIslandPlaces[] = {{-14.4f, 0, -0.2f}, {-14.4f, 0, -4.5f}};
+
+} // namespace Content::SecondPlan

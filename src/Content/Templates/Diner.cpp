@@ -1,0 +1,133 @@
+#include "Content/Templates/Diner.h"
+
+#include "Content/Models/Diner.h"
+#include "Content/Models/Placing.h"
+#include "Content/Templates/CafeTable.h"
+#include "Content/Templates/People.h"
+#include "Content/Templates/Production.h"
+#include "Content/Templates/Rooms.h"
+#include "Content/Templates/Till.h"
+#include "Root/Cafe/CafeCashierController.h"
+
+namespace Content::Templates {
+
+using namespace Root::Cafe;
+using Models::WallKind;
+using Root::KitchenProduction::KitchenController;
+
+namespace {
+
+// Places are from the middle of the floor. From north to south: the grills and the drive-through counter, a
+// band that is kept free for the kitchen's buy points, the counters that face the dining room, two rows of
+// tables.
+constexpr float East = Diner::Width / 2;
+constexpr float North = Diner::Depth / 2;
+constexpr float GrillsZ = 8.1f;
+constexpr float BuyPointsZ = 5.1f;
+constexpr float CountersZ = 1.6f;
+constexpr float DoorZ = -5.6f;
+constexpr float AisleZ = -3.9f;
+constexpr float TableRowOffset = 2.1f;
+constexpr float HatchX = 2.6f;
+constexpr float HalfHatch = 1.65f;
+const Vec3 WorkerPosts[] = {{-5, 0, 2.9f}, {-0.3f, 0, 7.5f}, {-3.6f, 0, 2.9f}};
+
+/// A station of the kitchen, which is sold and upgraded in the free band.
+Structure KitchenStructure(SceneObject& room, const char* id, Vec2 place, float buyPointX, Setting setting) {
+    Structure structure(room, id, setting, {place.x, 0, place.y});
+    const Vec3 buyPoint{buyPointX - place.x, 0, BuyPointsZ - place.y};
+    return structure.SoldAt(buyPoint).UpgradedAt(buyPoint);
+}
+
+/// The north wall is no higher than the sides, so that the cars behind it show.
+void AddShell(SceneObject& room, Setting setting) {
+    const float kitchenDepth = North - CountersZ;
+    Models::AddFlatModel(room, Models::Floor({Diner::Width, kitchenDepth}, Models::Room::Kitchen),
+                         {0, 0, North - kitchenDepth / 2});
+    Models::AddFlatModel(room, Models::Floor({Diner::Width, Diner::Depth - kitchenDepth}, Models::Room::Cafe),
+                         {0, 0, -kitchenDepth / 2});
+    AddWall(room, {-East, -North}, {East, -North}, WallKind::Low, setting);
+    AddWall(room, {East, -North}, {East, DoorZ - DoorwayWidth / 2}, WallKind::Side, setting);
+    AddDoor(room, {East, 0, DoorZ}, -90, setting);
+    AddWall(room, {East, DoorZ + DoorwayWidth / 2}, {East, North}, WallKind::Side, setting);
+    AddWall(room, {HatchX + HalfHatch, North}, {East, North}, WallKind::Side, setting);
+    AddWall(room, {-East, North}, {HatchX - HalfHatch, North}, WallKind::Side, setting);
+    AddWall(room, {-East, CountersZ}, {-East, North}, WallKind::Side, setting);
+    AddWall(room, {-East, CountersZ}, {-2.7f, CountersZ}, WallKind::Low, setting);
+    AddProp(room, Models::PottedPlant(), {East - 0.8f, 0, 0.9f - North});
+    AddProp(room, Models::Jukebox(), {-3.6f, 0, CountersZ - 0.6f});
+}
+
+void AddKitchen(SceneObject& room, KitchenController& kitchen, Setting setting) {
+    for (const auto& [id, x] : {std::pair{"grill-1", -5.f}, {"grill-2", -2.5f}}) {
+        Structure grill = KitchenStructure(room, id, {x, GrillsZ}, x, setting);
+        kitchen.grills.emplace_back(AddGrill(grill));
+    }
+    Structure boxing = KitchenStructure(room, "boxing-table", {-0.8f, CountersZ}, 0, setting);
+    kitchen.boxingTableController = AddBoxingTable(boxing);
+    kitchen.hotDogsTargets.push_back(kitchen.boxingTableController->hotDogsProducer);
+
+    Structure hatch = KitchenStructure(room, "delivery-table", {HatchX, North}, 2.5f, setting);
+    AddWall(hatch.AreaOnlyAt(0), {-HalfHatch, 0}, {HalfHatch, 0}, WallKind::Side, setting);
+    kitchen.deliveryTableController = AddDeliveryTable(hatch, setting);
+}
+
+/// Two on each side of the aisle, from which they are sold.
+void AddFourTables(SceneObject& room, int firstNumber, Vec3 middle, CafeZoneController& zone,
+                   Setting setting) {
+    for (int i = 0; i < 4; ++i) {
+        const Vec3 place{i % 2 == 0 ? 2.05f : -2.05f, 0, i < 2 ? TableRowOffset : -TableRowOffset};
+        Structure table(room, fmt::format("cafe-table-{}", firstNumber + i), setting, middle + place);
+        AddCafeTable(table.SoldAt({0, 0, -place.z}), zone, setting);
+    }
+}
+
+/// Takes the place of the dining room's west wall.
+void AddExtension(SceneObject& room, CafeZoneController& zone, Setting setting) {
+    const Vec2 half{4.5f, (North + CountersZ) / 2};
+    const Vec3 middle{-East - half.x, 0, half.y - North};
+    const Vec3 aisle{0, 0, AisleZ - middle.z};
+    Structure structure(room, "cafe-area-2", setting, middle);
+    structure.SoldAt(aisle + Vec3(half.x + 1.5f, 0, 0));
+    AddWall(structure.AreaOnlyAt(0), {half.x, -half.y}, half, WallKind::Side, setting);
+
+    SceneObject& wing = structure.Area();
+    Models::AddFlatModel(wing, Models::Floor(2.f * half, Models::Room::Cafe));
+    AddWall(wing, {-half.x, half.y}, half, WallKind::Windows, setting);
+    AddWall(wing, -half, {half.x, -half.y}, WallKind::Low, setting);
+    AddWall(wing, -half, {-half.x, half.y}, WallKind::Side, setting);
+    Models::AddModel(wing, Models::RoomSign(Models::Room::Cafe, setting), {0, 2.4f, half.y});
+    AddProp(wing, Models::DrinksCooler(setting), {-2.8f, 0, half.y - 0.65f});
+    AddProp(wing, Models::PottedPlant(), {3.2f, 0, half.y - 0.7f});
+    AddFourTables(wing, 5, aisle, zone, setting);
+}
+
+} // namespace
+
+Diner AddDiner(SceneObject& parent, Vec2 southEast, Setting setting) {
+    Structure structure(parent, "cafe-area", setting, {southEast.x - East, 0, southEast.y + North});
+    structure.SoldAt({East + 1.35f, 0, DoorZ}).Locked();
+    SceneObject& room = structure.Area();
+    AddShell(room, setting);
+
+    auto& zone = structure.Object().Add<CafeZoneController>();
+    Structure till = KitchenStructure(room, "cafe-cashier", {4.4f, CountersZ}, 5, setting);
+    zone.cashierController = AddTill<CafeCashierController>(till, setting);
+    zone.trashes = {AddBin(room, {2.6f, 0, 1.2f - North})};
+    AddFourTables(room, 1, {-2.3f, 0, AisleZ}, zone, setting);
+    AddExtension(room, zone, setting);
+
+    auto& kitchen = structure.Object().Add<KitchenController>();
+    kitchen.hotDogsTargets = {zone.cashierController->hotDogsProducer};
+    AddKitchen(room, kitchen, setting);
+
+    auto& workers = structure.Object().Add<CafeWorkersController>();
+    workers.kitchenController = kitchen;
+    workers.cafeZoneController = zone;
+    for (int number = 1; const Vec3& post : WorkerPosts)
+        AddWorker(room, fmt::format("cafe-worker-{}", number++), post, Models::Person::CafeWorker, workers,
+                  setting);
+    return {zone, kitchen, workers};
+}
+
+} // namespace Content::Templates
