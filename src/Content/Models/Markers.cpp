@@ -40,13 +40,9 @@ Shape Coins(int count) {
 
 MeshPtr HintArrow() {
     return Once([] {
-        const Outline arrow = Clockwise(Symbols::ArrowUp());
-        return Shape{Extrusion(arrow, 0.26f, Orange, 0.04f),
-                     Decal(Inset(arrow, 0.055f), Yellow).At(0, 0, -0.13f - Lift).MirroredZ()}
-            .Roll(180)
-            .Up(0.5f)
-            .Scaled(1.2f)
-            .Pitch(25);
+        return Lathe(Yellow, 6,
+                     {{0, 0}, {0.5f, 0.62f}, {0.56f, 0.72f, Orange}, {0.22f, 0.72f}, {0.22f, 1.3f, Yellow}})
+            .Flat();
     });
 }
 

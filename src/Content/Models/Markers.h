@@ -6,7 +6,7 @@
 /// should cast no shadow.
 namespace Content::Models {
 
-/// A fat yellow arrow, 1.2 high, that points down at its origin and leans back to face the camera.
+/// A fat yellow arrow, 1.3 high, that points down at its origin.
 MeshPtr HintArrow();
 /// A flat arrow, 1 long, that points to +Z.
 MeshPtr GroundArrow();

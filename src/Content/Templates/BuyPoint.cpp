@@ -17,7 +17,7 @@ namespace Palette = Models::Palette;
 namespace {
 
 /// How much larger than their models the marks are.
-constexpr float MarkScale = 1.15f;
+constexpr float MarkScale = 1.25f;
 const Vec3 Laid{90, 0, 0};
 
 SceneObject& AddCard(SceneObject& parent, std::string_view name, Vec2 place) {
@@ -25,11 +25,11 @@ SceneObject& AddCard(SceneObject& parent, std::string_view name, Vec2 place) {
 }
 
 void AddPrice(BuyPointController& point, SceneObject& part, Setting setting) {
-    Models::AddFlatModel(part, Models::BuyPlate(), {}, Palette::Ink);
+    Models::AddFlatModel(part, Models::BuyPlate(), {}, Palette::Navy.Lighter(0.08f));
     const char* money = setting == Setting::Country ? "Money/GreenDollar" : "Money/BlueDollar";
-    AddCard(part, "Currency", {-0.56f, -0.5f}).Add<SpriteRenderer>(Picture::Load(money), Vec2(0.52f));
-    point.priceText = AddCard(part, "Price", {0.27f, -0.5f}).Add<WorldText>("", 0.66f);
-    point.priceText->box = {1.14f, 0};
+    AddCard(part, "Currency", {-0.48f, -0.42f}).Add<SpriteRenderer>(Picture::Load(money), Vec2(0.46f));
+    point.priceText = AddCard(part, "Price", {0.25f, -0.42f}).Add<WorldText>("", 0.6f);
+    point.priceText->box = {1, 0};
     point.priceText->style.weight = 0.04f;
 }
 
@@ -39,7 +39,7 @@ void AddOffer(BuyPointController& point, SceneObject& part) {
     SceneObject& meter = part.AddChild("Meter", {0, 0.005f, -0.94f}, Laid);
     Models::AddFlatModel(meter, Models::BuyPlate(), {0, 0.94f, 0}, Palette::Green).SetLocalEuler(-Laid);
     point.adBackgroundImage = meter;
-    AddCard(part, "Ad", {0, -0.52f}).Add<SpriteRenderer>(Picture::Load("Ui/Ad"), Vec2(0.9f, 0.72f));
+    AddCard(part, "Ad", {0, -0.44f}).Add<SpriteRenderer>(Picture::Load("Ui/Ad"), Vec2(0.8f, 0.6f));
 }
 
 } // namespace
@@ -57,8 +57,9 @@ BuyPointController& AddBuyPoint(SceneObject& parent, Vec3 position, Setting sett
     point.animationItemDuration = 0.3f;
 
     SceneObject& mark = object.AddChild("Mark").SetLocalScale({MarkScale, 1, MarkScale});
-    Models::AddFlatModel(mark, Models::BuyFrame());
-    point.icon = AddCard(mark, "Icon", {0, 0.33f}).Add<SpriteRenderer>(Picture(), Vec2(1.05f));
+    // Within the plate, so that the dashes also show on pale ground.
+    Models::AddFlatModel(mark, Models::BuyFrame()).SetLocalScale({0.88f, 1, 0.88f});
+    point.icon = AddCard(mark, "Icon", {0, 0.29f}).Add<SpriteRenderer>(Picture(), Vec2(0.94f));
     point.moneyPart = mark.AddChild("MoneyPart");
     point.adPart = mark.AddChild("AdPart").SetActive(false);
     AddPrice(point, *point.moneyPart, setting);

@@ -6,7 +6,7 @@
 
 namespace Content::Templates {
 
-/// A dashed square of 2.3 x 2.3 with an icon and a price. Both begin hidden: their structure shows them.
+/// A dashed square of 2.4 x 2.4 with an icon and a price. Both begin hidden: their structure shows them.
 Root::StructureUpgrades::BuyPointController& AddBuyPoint(SceneObject& parent, Vec3 position, Setting setting);
 /// A padlock on a barrier, with the star of the level that opens it.
 Root::StructureUpgrades::LockIndicatorController& AddLockIndicator(SceneObject& parent, Vec3 position);

@@ -23,8 +23,10 @@ CarFuellerController& AddFuelHole(SceneObject& model, Root::Npc::CustomerCar::Cu
     hole.car = car;
     // These hang on the model, since the hole's own children are switched on and off.
     hole.nozzlePosition = model.AddChild("NozzlePoint", Models::CarNozzlePoint, Models::CarNozzleAngles);
-    hole.arrowPosition = model.AddChild("ArrowPoint", Flat(Models::CarNozzlePoint));
-    hole.actionIndicatorPosition = model.AddChild("IndicatorPoint", {0.4f, 1.6f, 0.9f});
+    // A little inside the car: from the camera, an arrow right over the hole would seem to point at the pump.
+    hole.arrowPosition = model.AddChild("ArrowPoint", foot + Vec3(0.25f, 0, 0));
+    hole.sizeScale = 0.82f;
+    hole.actionIndicatorPosition = model.AddChild("IndicatorPoint", {0.2f, 1.5f, 1.3f});
     hole.colors = {LookOf(Fuel::Red, "Fuel/Red"), LookOf(Fuel::Blue, "Fuel/Blue"),
                    LookOf(Fuel::Yellow, "Fuel/Yellow")};
     hole.completeColor = Models::Palette::Green;

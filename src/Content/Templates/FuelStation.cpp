@@ -67,7 +67,7 @@ Pump AddPump(SceneObject& parent, const std::string& structureId, int number, Ve
     auto& pump = object.Add<GasPumpController>();
     pump.number = number;
     pump.carPosition = structure.Object().AddChild("CarPoint", {}, {0, 90, 0});
-    pump.noFuelIndicatorPosition = object.AddChild("NoFuelPoint", Models::PumpTopPoint);
+    pump.noFuelIndicatorPosition = object.AddChild("NoFuelPoint", {0, 1.3f, 0});
     pump.moneyProducer = AddMoneyPile(structure.Area(), MoneyPlace, structureId, setting);
     AddHolders(pump, fuels);
     return {structure, pump};

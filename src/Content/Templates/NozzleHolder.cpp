@@ -39,7 +39,7 @@ Rope& AddRope(SceneObject& hose, SceneObject& nozzle) {
     rope.start = {hose, -Axis::Forward};
     rope.end = {nozzle.AddChild("HoseEnd", Models::NozzleHosePoint), -Axis::Forward};
     rope.radius = HoseRadius;
-    rope.shortestLength = 1.5f;
+    rope.shortestLength = 2.5f;
     rope.groundHeight = 0.04f;
     return rope;
 }

@@ -2,6 +2,7 @@
 
 #include "Content/Models/Markers.h"
 #include "Content/Models/Placing.h"
+#include "Engine/Animation/Animator.h"
 #include "Engine/Graphics/MeshRenderer.h"
 #include "Engine/Physics/Collider.h"
 #include "Root/Train/TrainArrowController.h"
@@ -12,6 +13,21 @@ namespace {
 
 Collider& AddBox(SceneObject& object, Vec3 size, Vec3 foot) {
     return object.Add<Collider>().SetBox(size, foot + Axis::Up * (size.y / 2));
+}
+
+void BuildHintArrow(SceneObject& arrow) {
+    auto& controller = arrow.Add<Root::Train::TrainArrowController>();
+    controller.minHeight = 1.3f;
+    controller.maxHeight = 1.9f;
+    controller.moveSpeed = 0.5f;
+
+    auto& model = Models::AddModel(arrow, Models::HintArrow()).Get<MeshRenderer>();
+    model.material.glow = 0.4f;
+    model.castsShadow = false;
+    // It spins about an axis that leans back: upright, the camera would see little but its top.
+    arrow.Add<Animator>().poser = [&arrow, &model](Animator&) {
+        model.GetObject().SetRotation(FromEuler({42, 0, 0}) * FromYaw(YawOf(arrow.Forward())));
+    };
 }
 
 } // namespace
@@ -38,17 +54,7 @@ Template Item(std::string name, MeshPtr model, Vec3 size) {
 }
 
 Template HintArrow() {
-    return {
-        "HintArrow", [](SceneObject& arrow) {
-            auto& controller = arrow.Add<Root::Train::TrainArrowController>();
-            controller.minHeight = 1.5f;
-            controller.maxHeight = 2.2f;
-            controller.moveSpeed = 0.5f;
-            controller.rotateSpeed = 3;
-            // The controller turns its object upside down.
-            auto& model = Models::AddModel(arrow, Models::HintArrow(), {}, {0, 0, 180}).Get<MeshRenderer>();
-            model.material.glow = 0.5f;
-        }};
+    return {"HintArrow", BuildHintArrow};
 }
 
 } // namespace Content::Templates

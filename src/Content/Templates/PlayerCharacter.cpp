@@ -34,7 +34,8 @@ void AddBody(SceneObject& player) {
 
 void AddMoneyTaker(SceneObject& player) {
     SceneObject& reach = player.AddChild("MoneyTaker").SetLayer(Layers::IgnoreRaycast);
-    reach.Add<Collider>().SetSphere(1.35f, {0, 0.4f, 0}).SetTrigger(true);
+    // As wide at the top of a pile as at its foot, so that no banknote is left hanging in the air.
+    reach.Add<Collider>().SetCapsule(1.5f, 5, {0, 0.4f, 0}).SetTrigger(true);
     auto& taker = reach.Add<MoneyTaker>();
     taker.topReceivePoint = player.AddChild("Pocket", Chest);
     taker.takeMoneyAudioSource = Sounds::AddTakeMoneySource(reach);
@@ -59,7 +60,7 @@ void AddModes(Player& player) {
     carry.itemsRoot = walker.stack;
     carry.singleHandItemParent = walker.hand;
     carry.enableMaxIndicator = true;
-    carry.maxIndicatorPosition = object.AddChild("MaxLabel", {0, 3.4f, 0});
+    carry.maxIndicatorPosition = object.AddChild("MaxLabel", {0, 3, 0});
 
     auto& changer = object.Add<PlayerModeChanger>();
     changer.carryController = carry;

@@ -98,7 +98,7 @@ InteractionPointController& AddInteractionPoint(SceneObject& parent, Vec3 positi
     object.AddChild("Mark", {0, 0.06f, 0}, {90, 0, 0})
         .Add<SpriteRenderer>(Picture::Load("Marks/Stand"), Vec2(1.4f));
     auto& point = object.Add<InteractionPointController>();
-    point.activeColor = Palette::Green.Lighter(0.2f);
+    point.activeColor = Color::Hex(0x62f07f);
     return point;
 }
 

@@ -41,7 +41,7 @@ Root::Production::MoneyProducerController& AddMoneyPile(SceneObject& parent, Vec
 /// A ring with footprints, 1.4 across, that lights up under the player. Its trigger is on its own object.
 Root::Production::InteractionPointController& AddInteractionPoint(SceneObject& parent, Vec3 position);
 
-/// A bin that serves whoever is within 1.3 of its middle. Its marker is a ring on the ground around it.
+/// A bin that serves whoever is within 1.3 of its middle. Its marker is four corners on the ground around it.
 Root::Production::TrashController& AddBin(SceneObject& parent, Vec3 position, float yaw = 0);
 
 } // namespace Content::Templates

@@ -7,6 +7,7 @@
 #include "Root/Npc/CustomerCar/CustomerCarController.h"
 #include "Root/Npc/CustomerCar/Tasks/CarParkingTask.h"
 #include "Root/Parking/ParkingController.h"
+#include "Root/ToiletProduction/ToiletController.h"
 #include "Root/ToiletProduction/ToiletStallController.h"
 
 namespace Root::Train {
@@ -102,8 +103,9 @@ int ToiletTrainController::DirtyCount() const {
 }
 
 bool ToiletTrainController::HavePassengersFinished() const {
-    return std::ranges::all_of(_carParkingTask->Customers, [](const auto& passenger) {
-        return !passenger || Contains(passenger->Tags(), "visited-toilet");
+    const auto& toilets = *toiletStalls.front()->toiletController;
+    return std::ranges::none_of(_carParkingTask->Customers, [&](const auto& passenger) {
+        return passenger && toilets.CanHandleCustomer(*passenger);
     });
 }
 

@@ -78,7 +78,6 @@ TEST_F(CashierTest, ServesTheFirstInLineOnlyAtAMannedCounter) {
 TEST_F(CashierTest, AHiredCashierServesAloneAndFaster) {
     first->position.z = 10;
     BuyUpTo("shop-cashier", 2);
-    Root::StructureUpgrades::ProductionStructuresManager::ChangeLevel("shop-cashier", 2, Map());
     Wait(2.1);
     EXPECT_EQ(first->servings, 2);
 }
