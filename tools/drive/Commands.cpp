@@ -1,5 +1,7 @@
 #include "drive/Commands.h"
 
+#include "drive/Autopilot/Autopilot.h"
+#include "drive/Autopilot/Monkey.h"
 #include "drive/InputCommands.h"
 
 #include <map>
@@ -24,6 +26,22 @@ void Away(Driver&, Arguments& arguments) {
     Runtime::Resume();
 }
 
+void PlayWell(Driver& driver, Arguments& arguments) {
+    const std::string mode = arguments.Word("until or for");
+    if (mode != "until" && mode != "for")
+        throw CommandError("expected until or for");
+    const Goal goal = mode == "for" ? Goal::PlayFor(driver, arguments.Seconds())
+                                    : Goal::Reach(arguments.Word("MAP:LEVEL or a structure's id"));
+    arguments.End();
+    Autopilot(driver, goal).Play();
+}
+
+void PlayBadly(Driver& driver, Arguments& arguments) {
+    const double seconds = arguments.Seconds();
+    arguments.End();
+    Monkey(driver).PlayFor(seconds);
+}
+
 void Shot(Driver& driver, Arguments& arguments) {
     const std::string file = arguments.Rest("a file's name");
     driver.lastShot = driver.GetPhotographer().Shoot();
@@ -45,8 +63,9 @@ void Report(Driver& driver, Arguments& arguments) {
 
 Command FindCommand(std::string_view name) {
     static const std::map<std::string_view, Command> commands{
-        {"away", Away},     {"key", HoldKey}, {"mouse", MoveMouse}, {"overview", Overview}, {"press", Press},
-        {"report", Report}, {"shot", Shot},   {"stick", HoldStick}, {"tap", Tap},           {"wait", Wait},
+        {"autopilot", PlayWell}, {"away", Away},         {"monkey", PlayBadly}, {"key", HoldKey},
+        {"mouse", MoveMouse},    {"overview", Overview}, {"press", Press},      {"report", Report},
+        {"shot", Shot},          {"stick", HoldStick},   {"tap", Tap},          {"wait", Wait},
     };
     const auto found = commands.find(name);
     if (found == commands.end())

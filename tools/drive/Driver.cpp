@@ -37,6 +37,7 @@ void Driver::Frame() {
     const auto start = std::chrono::steady_clock::now();
     _game.Frame(_frameSeconds);
     _frameTimes.Add(std::chrono::steady_clock::now() - start);
+    ++_frameCount;
     Engine::Http::FinishTransfers();
 }
 

@@ -33,6 +33,8 @@ public:
     /// Runs frames until the condition holds; false when it still does not after that many seconds.
     bool WaitUntil(const std::function<bool()>& condition, double limitSeconds);
     double FrameSeconds() const { return _frameSeconds; }
+    /// The seconds of all frames so far, also of those in which the game was paused.
+    double Elapsed() const { return double(_frameCount) * _frameSeconds; }
     std::uint64_t Seed() const { return _seed; }
 
     /// One line of JSON. The frame times start afresh.
@@ -49,6 +51,7 @@ private:
     std::ostream& _out;
     double _frameSeconds;
     std::uint64_t _seed;
+    std::uint64_t _frameCount = 0;
     std::chrono::steady_clock::time_point _launched = std::chrono::steady_clock::now();
     FrameTimes _frameTimes;
     std::optional<Photographer> _photographer;

@@ -1,13 +1,23 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/Scenes.h"
+#include "Engine/Storage/Storage.h"
+#include "Root/Car/CarRoutesManager.h"
+#include "Root/Character/Player.h"
+#include "Root/Economy/EconomyManager.h"
+#include "Root/Npc/Common/EntityController.h"
+#include "Root/Progress/LevelsManager.h"
+#include "Root/Progress/MapsManager.h"
+#include "Root/Progress/StarsManager.h"
 #include "drive/Driver.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
 
 namespace Drive {
 
 using namespace Engine;
+using namespace Root::Progress;
 
 namespace {
 
@@ -21,16 +31,38 @@ double PeakRssMb() {
     return double(usage.ru_maxrss) / 1024;
 }
 
+std::string PlaceOf(const Component& someone) {
+    const Vec3 place = someone.Position();
+    return fmt::format("{} {} {}\n", place.x, place.y, place.z);
+}
+
+/// Of the save, and of where everyone is and what they are at.
+std::string StateHash() {
+    std::string state = fmt::to_string(Storage().Digest());
+    for (const auto* player : Scenes::FindAll<Root::Character::Player>())
+        state += PlaceOf(*player);
+    for (const auto* entity : Scenes::FindAll<Root::Npc::Common::EntityController>())
+        state += PlaceOf(*entity) + (entity->CurrentTask() ? entity->CurrentTask()->Id : "");
+    return fmt::format("{:016x}", std::hash<std::string>{}(state));
+}
+
 } // namespace
 
 std::string Driver::Report() {
     const FrameTimes frames = std::exchange(_frameTimes, {});
+    const std::string map = MapsManager::CurrentMap().Id();
     const nlohmann::ordered_json report{
         {"scene", Scenes::ActiveName()},
+        {"map", map},
+        {"level", LevelsManager::GetLevelByMap(map)},
+        {"stars", StarsManager::GetStarsCountByMap(map)},
+        {"money", Rounded(Root::Economy::EconomyManager::CurrentMoneyCount())},
         {"gameSeconds", Rounded(Clock::Time())},
         {"wallSeconds", Rounded(Seconds(std::chrono::steady_clock::now() - _launched).count())},
         {"errors", Log::ErrorCount()},
         {"objects", Scenes::ObjectCount()},
+        {"stuckCars", Root::Car::CarRoutesManager::StuckCarCount()},
+        {"stateHash", StateHash()},
         {"frameUs", {{"p50", frames.Percentile(50)}, {"p99", frames.Percentile(99)}, {"max", frames.Max()}}},
         {"peakRssMb", Rounded(PeakRssMb())},
         {"drawCalls", lastShot.drawCalls},

@@ -1,6 +1,17 @@
 #include "Engine/Navigation/Footprint.h"
 
+#include "Engine/Physics/Volume.h"
+
 namespace Engine {
+
+Footprint Footprint::Under(const Volume& volume) {
+    const bool isUpright = std::abs(volume.axes[1].y) > 0.999f;
+    if (!isUpright)
+        return Under(volume.Extent());
+    if (!volume.isBox)
+        return {OnGround(volume.center), {0, 0}, {0, 1}, volume.radius};
+    return {OnGround(volume.center), OnGround(volume.half), OnGround(volume.axes[2]), volume.radius};
+}
 
 float Footprint::DistanceTo(Vec2 point) const {
     const Vec2 offset = point - center;

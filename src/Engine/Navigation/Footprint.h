@@ -4,6 +4,8 @@
 
 namespace Engine {
 
+struct Volume;
+
 /// Navigation works on level ground. A ground point holds a place's X and Z.
 inline Vec2 OnGround(Vec3 place) {
     return {place.x, place.z};
@@ -28,6 +30,7 @@ struct Footprint {
     /// The rectangle along the axes that has these opposite corners.
     static Footprint Between(Vec2 a, Vec2 b) { return {(a + b) * 0.5f, glm::abs(b - a) * 0.5f}; }
     static Footprint Under(const Bounds& box) { return Between(OnGround(box.min), OnGround(box.max)); }
+    static Footprint Under(const Volume& volume);
 
     /// How far the point lies outside; 0 within.
     float DistanceTo(Vec2 point) const;

@@ -21,15 +21,6 @@ struct ActiveGraph {
     Ref<NavigationGraph> graph;
 };
 
-Footprint FootprintOf(const Volume& volume) {
-    const bool isUpright = std::abs(volume.axes[1].y) > 0.999f;
-    if (!isUpright)
-        return Footprint::Under(volume.Extent());
-    if (!volume.isBox)
-        return {OnGround(volume.center), {0, 0}, {0, 1}, volume.radius};
-    return {OnGround(volume.center), OnGround(volume.half), OnGround(volume.axes[2]), volume.radius};
-}
-
 bool StopsPeople(const Collider& collider) {
     if (collider.IsTrigger() || collider.Body())
         return false;
@@ -113,7 +104,7 @@ void NavigationGraph::ReplaceWalkObstacles(const Bounds& box) {
     std::vector<Footprint> found = keepOff;
     for (const Collider* collider : Physics::AllColliders())
         if (StopsPeople(*collider))
-            found.push_back(FootprintOf(collider->WorldVolume()));
+            found.push_back(Footprint::Under(collider->WorldVolume()));
 
     std::erase_if(found, [&](const Footprint& obstacle) { return !IsOver(box, obstacle); });
     std::erase_if(_walkObstacles, [&](const Footprint& obstacle) { return IsOver(box, obstacle); });
@@ -128,7 +119,7 @@ void NavigationGraph::ReplaceLaneObstacles(const Bounds& box) {
         const Collider* collider = car->Find<Collider>();
         if (!collider || !obstacleLayers.Has(car->GetObject().GetLayer()))
             continue;
-        if (const Footprint footprint = FootprintOf(collider->WorldVolume()); IsOver(box, footprint))
+        if (const Footprint footprint = Footprint::Under(collider->WorldVolume()); IsOver(box, footprint))
             obstacles.push_back(footprint);
     }
     _roads.SetObstacles(std::move(obstacles));

@@ -1,0 +1,171 @@
+#include "drive/Autopilot/Autopilot.h"
+
+#include "Engine/Canvas/Screen.h"
+#include "Engine/Physics/Collider.h"
+#include "Root/Progress/BaseMap.h"
+#include "Root/Progress/MapsManager.h"
+#include "Root/Train/MovingTrainController.h"
+#include "drive/Autopilot/Menus.h"
+#include "drive/Autopilot/Standing.h"
+
+#include <fmt/format.h>
+
+namespace Drive {
+
+using namespace Engine;
+using Root::Progress::MapsManager;
+
+namespace {
+constexpr double StallSeconds = 15 * 60;
+constexpr double LongestErrand = 60;
+/// How near a banknote must be for the player to be sure of it.
+constexpr float PickUpReach = 1;
+} // namespace
+
+void Autopilot::Play() {
+    while (!IsGoalMet()) {
+        const double start = _driver.Elapsed();
+        TakeTurn();
+        if (_driver.Elapsed() == start)
+            _driver.Frame();
+        CheckProgress();
+    }
+    _finger.Lift();
+}
+
+/// A goal of the game's counts only on a map, so that what follows the command finds one.
+bool Autopilot::IsGoalMet() const {
+    return (!_goal.needsProgress || (_lot && _lot->IsLoaded())) && _goal.isMet();
+}
+
+void Autopilot::TakeTurn() {
+    if (!_lot || !_lot->IsLoaded()) {
+        _lot = Lot::Survey();
+        _memories.clear();
+        // The scene's components start in its first frame.
+        _driver.Frame();
+        if (_lot)
+            return;
+    }
+    if (const auto button = FindWayOutOfPopUp())
+        _finger.Tap(*button);
+    else if (!_lot || TryMenus())
+        return;
+    else if (const auto errand = ChooseErrand())
+        Run(*errand);
+    else
+        Idle();
+}
+
+bool Autopilot::TryMenus() {
+    const auto* map = MapsManager::FindMap(_goal.map());
+    const bool mustTravel = map != &MapsManager::CurrentMap() && map->IsUnlocked;
+    const auto upgrade = UpgradeWorthBuying(*_lot);
+    if (_driver.Elapsed() < _nextUseOfMenus || (!mustTravel && !upgrade) ||
+        !Screen::FindPressPoint(mustTravel ? "mapButton" : "upgradesButton"))
+        return false;
+    _nextUseOfMenus = _driver.Elapsed() + 10;
+    if (!WalkerFor(10, [] { return false; }).StepAside())
+        return true;
+    mustTravel ? ChooseMap(_driver, _finger, map->Id()) : BuyUpgrade(_driver, _finger, *upgrade);
+    return true;
+}
+
+std::optional<Errand> Autopilot::ChooseErrand() {
+    Errands errands;
+    for (const auto offer : {OfferFuelErrands, OfferHaulingErrands, OfferCounterErrands, OfferMoneyErrands})
+        offer(*_lot, errands);
+
+    const double now = _driver.Elapsed();
+    const auto remembered = std::exchange(_memories, {});
+    std::optional<Errand> best;
+    double bestRate = 0;
+    for (const Errand& errand : errands) {
+        const auto known = remembered.find(errand.station->Serial());
+        const Memory memory = _memories[errand.station->Serial()] =
+            known == remembered.end() ? Memory{now} : known->second;
+        // What has waited long gains weight, or it might wait for ever.
+        const double weight = 1 + (now - memory.offeredSince) / 60;
+        const double seconds = 2 + _lot->DistanceTo(*errand.station) / 3;
+        if (const double rate = errand.worth * weight / seconds;
+            rate > bestRate && now >= memory.shunnedUntil)
+            bestRate = rate, best = errand;
+    }
+    return best;
+}
+
+void Autopilot::Run(const Errand& errand) {
+    _lastErrand = fmt::format("{} ({})", errand.what, errand.station->ToString());
+    Note(errand.what);
+    Memory& memory = _memories[errand.station->Serial()];
+    // Hands that have picked up something else on the way call for another errand.
+    const auto isOver = [&, held = std::string(KindInHands(*_lot))] {
+        const auto holds = KindInHands(*_lot);
+        return !errand.station || errand.isOver() ||
+               (holds != held && !(errand.manner == Errand::Manner::StandIn && held.empty()));
+    };
+    Walker walker = WalkerFor(LongestErrand, isOver);
+    const Ref<Collider> trigger =
+        errand.manner == Errand::Manner::PickUp ? nullptr : &TriggerOf(*errand.station);
+    if (errand.manner == Errand::Manner::Touch && walker.IsTouching(*trigger) && walker.StepOutOf(*trigger))
+        walker.Stand(0.2);
+    if (!errand.station)
+        return;
+    if (!(trigger ? walker.WalkInto(*trigger)
+                  : walker.WalkUpTo(OnGround(errand.station->Position()), PickUpReach)))
+        return;
+
+    walker.Stand(errand.manner == Errand::Manner::Touch ? 0.6 : errand.patience);
+    memory.offeredSince = _driver.Elapsed();
+    if (!_lot->IsLoaded() || isOver())
+        return;
+    Note("nothing came of that");
+    memory.shunnedUntil = _driver.Elapsed() + (errand.manner == Errand::Manner::Touch ? 0 : 10);
+    if (trigger)
+        walker.StepOutOf(*trigger);
+}
+
+void Autopilot::Idle() {
+    Walker walker = WalkerFor(1, [] { return false; });
+    const auto* tutorial = _lot->First<Root::Train::MovingTrainController>();
+    if (tutorial && tutorial->IsTrainInProgress())
+        walker.Push({0, -1}, 0.2);
+    else if (walker.StepAside())
+        walker.Stand(0.5);
+}
+
+Walker Autopilot::WalkerFor(double seconds, Until until) {
+    // Once it has said so it goes on saying so, which spares each step of an errand from asking why.
+    const auto mustLeaveOff = [=, this, end = _driver.Elapsed() + seconds, hasLeftOff = false]() mutable {
+        return hasLeftOff = hasLeftOff || !_lot->IsLoaded() || IsGoalMet() || _driver.Elapsed() > end ||
+                            until() || HasPopUpAppeared();
+    };
+    return {_driver, _finger, *_lot, mustLeaveOff};
+}
+
+bool Autopilot::HasPopUpAppeared() {
+    if (_driver.Elapsed() < _nextLookAtScreen)
+        return false;
+    _nextLookAtScreen = _driver.Elapsed() + 0.5;
+    return FindWayOutOfPopUp().has_value();
+}
+
+void Autopilot::Note(std::string_view text) const {
+    const Vec2 at = _lot->PlayerPoint();
+    Log::Info(fmt::format("Autopilot, {:.1f} s, at ({:.1f}, {:.1f}): {}", Clock::Time(), at.x, at.y, text));
+}
+
+void Autopilot::CheckProgress() {
+    if (!_goal.needsProgress)
+        return;
+    const bool isOnMap = _lot && _lot->IsLoaded();
+    if (const int progress = isOnMap ? CountProgress(*_lot) : 0;
+        std::exchange(_progress, progress) != progress)
+        _lastProgressTime = _driver.Elapsed();
+    if (_driver.Elapsed() - _lastProgressTime > StallSeconds)
+        throw CommandError(
+            fmt::format("no purchase or tutorial step for 15 minutes; waiting for {}; last errand: {}",
+                        isOnMap ? DescribeWait(*_lot) : "a map, in " + Scenes::ActiveName(), _lastErrand));
+}
+
+} // namespace Drive
