@@ -14,12 +14,24 @@ namespace Drive {
 
 using namespace Engine;
 using Root::Progress::MapsManager;
+using enum Errand::Manner;
 
 namespace {
+
 constexpr double StallSeconds = 15 * 60;
 constexpr double LongestErrand = 60;
 /// How near a banknote must be for the player to be sure of it.
 constexpr float PickUpReach = 1;
+
+bool GoTo(const Errand& errand, Walker& walker) {
+    if (errand.manner == PickUp)
+        return walker.WalkUpTo(OnGround(errand.station->Position()), PickUpReach);
+    const Collider& trigger = TriggerOf(*errand.station);
+    if (errand.manner == Touch && walker.IsTouching(trigger) && walker.StepOutOf(trigger))
+        walker.Stand(0.2);
+    return errand.station && walker.WalkInto(trigger);
+}
+
 } // namespace
 
 void Autopilot::Play() {
@@ -98,31 +110,32 @@ void Autopilot::Run(const Errand& errand) {
     _lastErrand = fmt::format("{} ({})", errand.what, errand.station->ToString());
     Note(errand.what);
     Memory& memory = _memories[errand.station->Serial()];
-    // Hands that have picked up something else on the way call for another errand.
-    const auto isOver = [&, held = std::string(KindInHands(*_lot))] {
-        const auto holds = KindInHands(*_lot);
-        return !errand.station || errand.isOver() ||
-               (holds != held && !(errand.manner == Errand::Manner::StandIn && held.empty()));
-    };
+    const double end = _driver.Elapsed() + LongestErrand;
+    const Until isOver = EndOf(errand);
     Walker walker = WalkerFor(LongestErrand, isOver);
-    const Ref<Collider> trigger =
-        errand.manner == Errand::Manner::PickUp ? nullptr : &TriggerOf(*errand.station);
-    if (errand.manner == Errand::Manner::Touch && walker.IsTouching(*trigger) && walker.StepOutOf(*trigger))
-        walker.Stand(0.2);
-    if (!errand.station)
-        return;
-    if (!(trigger ? walker.WalkInto(*trigger)
-                  : walker.WalkUpTo(OnGround(errand.station->Position()), PickUpReach)))
+    if (GoTo(errand, walker))
+        walker.Stand(errand.manner == Touch ? 0.6 : errand.patience);
+    else if (_driver.Elapsed() < end)
         return;
 
-    walker.Stand(errand.manner == Errand::Manner::Touch ? 0.6 : errand.patience);
     memory.offeredSince = _driver.Elapsed();
     if (!_lot->IsLoaded() || isOver())
         return;
-    Note("nothing came of that");
-    memory.shunnedUntil = _driver.Elapsed() + (errand.manner == Errand::Manner::Touch ? 0 : 10);
-    if (trigger)
-        walker.StepOutOf(*trigger);
+    Note("left off");
+    // A station that is touched may only have been touched too soon.
+    if (errand.manner != Touch || _driver.Elapsed() >= end)
+        memory.shunnedUntil = _driver.Elapsed() + 10;
+    if (errand.manner == StandIn)
+        walker.StepOutOf(TriggerOf(*errand.station));
+}
+
+/// Hands that have caught something else on the way also end an errand.
+Until Autopilot::EndOf(const Errand& errand) const {
+    return [&, held = std::string(KindInHands(*_lot))] {
+        const bool mayFillHands =
+            errand.manner == StandIn && held.empty() && !_lot->Hands().CurrentHandItem();
+        return !errand.station || errand.isOver() || (KindInHands(*_lot) != held && !mayFillHands);
+    };
 }
 
 void Autopilot::Idle() {

@@ -27,6 +27,7 @@ private:
     bool TryMenus();
     std::optional<Errand> ChooseErrand();
     void Run(const Errand& errand);
+    Until EndOf(const Errand& errand) const;
     void Idle();
     /// A walker that leaves off after that long, when it is told to, and whenever the autopilot has to.
     Walker WalkerFor(double seconds, Until until);

@@ -1,5 +1,6 @@
 #include "drive/Autopilot/Terrain.h"
 
+#include "Engine/Navigation/WalkAgent.h"
 #include "Engine/Physics/Physics.h"
 #include "Root/Common/Tags.h"
 #include "Root/GasProduction/CarFuellerController.h"
@@ -25,18 +26,11 @@ constexpr float Surroundings = 16;
 
 // What a unit of the way costs there, beyond its length.
 constexpr float LaneCost = 0.3f;
-constexpr std::uint8_t TightCost = 2, TrafficCost = 4, FuelHoleCost = 8, ScrapeCost = 40, ShunnedCost = 60;
+constexpr std::uint8_t TightCost = 2, TrafficCost = 4, NuisanceCost = 8, ScrapeCost = 40, ShunnedCost = 60;
 constexpr std::uint8_t Wall = 255;
 
 bool IsAtBodyHeight(const Bounds& bounds) {
     return bounds.max.y > 0.25f && bounds.min.y < 1.8f;
-}
-
-bool IsPartOfPerson(const Collider& collider) {
-    for (const SceneObject* object = &collider.GetObject(); object; object = object->Parent())
-        if (object->HasTag(Tags::Player) || object->HasTag(Tags::Worker) || object->HasTag(Tags::Customer))
-            return true;
-    return false;
 }
 
 /// Whether touching it would change what is in the player's hands, or on the screen.
@@ -61,7 +55,7 @@ Terrain::Terrain(const Lot& lot, Vec2 towards, const Collider* welcome) : _lot(l
     for (const Collider* collider : Physics::AllColliders()) {
         const Bounds bounds = collider->Bounds();
         if (collider != welcome && covered.Overlaps(bounds) && IsAtBodyHeight(bounds) &&
-            !collider->HasTag(Tags::Dollar) && !IsPartOfPerson(*collider))
+            !collider->HasTag(Tags::Dollar) && !collider->GetObject().IsUnder(lot.Player().GetObject()))
             collider->IsTrigger() ? AddTrigger(*collider) : AddSolid(*collider);
     }
     AddTraffic();
@@ -70,13 +64,16 @@ Terrain::Terrain(const Lot& lot, Vec2 towards, const Collider* welcome) : _lot(l
 void Terrain::AddTrigger(const Collider& trigger) {
     if (IsShunned(trigger, _lot.Hands())) {
         Paint(GroundOf(trigger), 0.03f, ShunnedCost);
-        Paint(GroundOf(trigger), 0.15f, FuelHoleCost);
+        Paint(GroundOf(trigger), 0.15f, NuisanceCost);
     }
-    Paint(GroundOf(trigger), 0.15f, trigger.Find<GasProduction::CarFuellerController>() ? FuelHoleCost : 0);
+    Paint(GroundOf(trigger), 0.15f, trigger.Find<GasProduction::CarFuellerController>() ? NuisanceCost : 0);
 }
 
 void Terrain::AddSolid(const Collider& solid) {
     const Footprint ground = GroundOf(solid);
+    // People move on, or else can be squeezed past.
+    if (solid.Find<WalkAgent>())
+        return Paint(ground, 0.05f, NuisanceCost);
     Paint(ground, 0.15f, TightCost);
     Paint(ground, -0.02f, ScrapeCost);
     Paint(ground, -0.12f, Wall);
