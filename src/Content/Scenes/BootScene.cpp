@@ -2,6 +2,7 @@
 
 #include "Content/Scenes/SdkControllers.h"
 #include "Content/Screens/LoaderScreen.h"
+#include "Tarvex/AchievementsInitializerController.h"
 #include "Tarvex/PushesInitializerController.h"
 #include "TarvexSdk/Analytics/AnalyticsSdkController.h"
 #include "TarvexSdk/Display/FrameRateController.h"
@@ -14,6 +15,7 @@ namespace Content {
 
 void BuildBootScene(SceneObject& root) {
     SceneObject& sdk = AddSdkControllers(root);
+    sdk.Add<Tarvex::AchievementsInitializerController>();
     sdk.Add<Tarvex::PushesInitializerController>();
     sdk.Add<TarvexSdk::Analytics::AnalyticsSdkController>();
     sdk.Add<TarvexSdk::Language::LanguageController>();

@@ -9,6 +9,7 @@
 #include "Root/Economy/EconomyStateCheckerController.h"
 #include "Root/GameInit/GameInitController.h"
 #include "Root/Progress/OfflineProgressController.h"
+#include "Root/RateUs/RateUsController.h"
 #include "Root/Statistic/StatisticEventsHubController.h"
 #include "Root/StructureUpgrades/ProductionStructureUnlockHelper.h"
 #include "Root/ToSdk/VibrationInitController.h"
@@ -28,6 +29,7 @@ void AddServices(SceneObject& root, Models::Setting setting) {
     services.Add<Root::UnitsUpgrades::TempBoostCheckerController>();
     services.Add<Root::Economy::EconomyStateCheckerController>();
     services.Add<Root::Progress::OfflineProgressController>();
+    services.Add<Root::RateUs::RateUsController>();
     services.Add<Root::GameInit::GameInitController>();
     services.Add<Root::StructureUpgrades::ProductionStructureUnlockHelper>().arrowTemplate =
         Templates::HintArrow();

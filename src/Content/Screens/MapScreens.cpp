@@ -1,8 +1,13 @@
 #include "Content/Screens/MapScreens.h"
 
+#include "Content/Screens/AchievementToast.h"
 #include "Content/Screens/Hud.h"
+#include "Content/Screens/MapSelectScreen.h"
+#include "Content/Screens/MissionsPopUp.h"
 #include "Content/Screens/RewardPopUps.h"
+#include "Content/Screens/SettingsPopUps.h"
 #include "Content/Screens/StickScreen.h"
+#include "Content/Screens/UpgradesPanel.h"
 #include "Content/Screens/Widgets.h"
 #include "Engine/Canvas/Canvas.h"
 
@@ -20,9 +25,15 @@ MapScreens AddMapScreens(SceneObject& root) {
     AddGoalGuide(mainUi);
     SceneObject& stickHint = AddStickHint(mainUi);
     AddHud(mainUi, front);
+    AddUpgradesPanel(mainUi);
 
+    AddMissionsPopUp(popUps);
+    AddSettingsPopUp(popUps);
+    AddRateUsPopUps(popUps);
     AddAwayIncomePopUp(popUps);
     AddLevelUpPopUp(popUps);
+    AddAchievementToast(front);
+    AddMapSelectScreen(root, mainUi);
     return {stick, stickHint};
 }
 

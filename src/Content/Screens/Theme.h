@@ -65,6 +65,13 @@ inline TextStyle Body(float size, Color color = Ink, TextAlign align = TextAlign
     return {.size = size, .color = color, .weight = 0.014f, .align = align, .wrap = true};
 }
 
+/// The name of a row: a heavier body text, from the left.
+inline TextStyle Heading(float size) {
+    TextStyle style = Body(size, Ink, TextAlign::Left);
+    style.weight = 0.028f;
+    return style;
+}
+
 } // namespace Theme
 
 } // namespace Content::Screens

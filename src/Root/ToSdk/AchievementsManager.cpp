@@ -2,6 +2,7 @@
 
 #include "Root/Helpers/SaturatingSum.h"
 #include "Root/Prelude.h"
+#include "Root/ToSdk/AchievementsUIController.h"
 #include "TarvexSdk/Metrics/MetricsManager.h"
 #include "TarvexSdk/Progress/ProgressManager.h"
 
@@ -25,8 +26,11 @@ void Count(Achievement& achievement, int amount) {
         return;
     achievement.CurrentCount = Helpers::SaturatingSum(achievement.CurrentCount, amount);
     ProgressManager::SetInt(KeyOf(achievement), achievement.CurrentCount);
-    if (achievement.CurrentCount >= achievement.NeededCount)
-        MetricsManager::AddEvent("AchievementCompleted", achievement.Id);
+    if (achievement.CurrentCount < achievement.NeededCount)
+        return;
+    MetricsManager::AddEvent("AchievementCompleted", achievement.Id);
+    if (auto* toast = AchievementsUIController::Find())
+        toast->AddToShowQueue(achievement);
 }
 
 } // namespace

@@ -3,10 +3,15 @@
 #include "Root/Economy/EconomyManager.h"
 #include "Root/Economy/PriceFormatter.h"
 #include "Root/GameInit/CompassManager.h"
+#include "Root/MapSelect/MapSelectController.h"
 #include "Root/Progress/MapsManager.h"
 #include "Root/Statistic/DailyMissionsManager.h"
+#include "Root/Statistic/DailyMissionsUIController.h"
 #include "Root/StructureUpgrades/ProductionStructuresManager.h"
+#include "Root/UI/SettingsUIController.h"
 #include "Root/UI/UiClick.h"
+#include "Root/UI/UpgradesUIController.h"
+#include "Root/UnitsUpgrades/UnitsUpgradesManager.h"
 #include "TarvexSdk/Metrics/MetricsManager.h"
 
 namespace Root::UI {
@@ -78,22 +83,29 @@ void InGameUIController::OnCompassClick() {
 }
 
 void InGameUIController::OnUpgradesClick() {
+    UpgradesUIController& panel = UpgradesUIController::Instance();
     PlayUiClick();
+    if (panel.IsOpen())
+        return panel.Hide();
     MetricsManager::AddEvent("PressUpgradesButton");
+    panel.Show(UnitsUpgrades::UnitsUpgradesManager::GetCurrentPlayerUpgrade());
 }
 
 void InGameUIController::OnSettingsClick() {
     PlayUiClick();
     MetricsManager::AddEvent("PressSettingsButton", "InGameUI");
+    SettingsUIController::Instance().Show();
 }
 
 void InGameUIController::OnDailyMissionsClick() {
     PlayUiClick();
     MetricsManager::AddEvent("PressDailyMissionButton", "InGameUI");
+    Statistic::DailyMissionsUIController::Instance().Show();
 }
 
 void InGameUIController::OnMapClick() {
     PlayUiClick();
+    MapSelect::MapSelectController::Instance().Show();
 }
 
 } // namespace Root::UI

@@ -2,6 +2,7 @@
 
 #include "Engine/Physics/Collider.h"
 #include "Root/Common/Tags.h"
+#include "Root/UI/UpgradesUIController.h"
 #include "Root/UnitsUpgrades/UnitsUpgradesManager.h"
 #include "TarvexSdk/Metrics/MetricsManager.h"
 
@@ -9,10 +10,15 @@ namespace Root::UnitsUpgrades {
 
 using TarvexSdk::Metrics::MetricsManager;
 
+void PlayerUpgradesZoneController::Start() {
+    _upgradesUIController = UI::UpgradesUIController::Instance();
+}
+
 void PlayerUpgradesZoneController::OnTriggerEnter(Collider& other) {
     if (!other.HasTag(Tags::Player))
         return;
     UpgradablePlayer& entity = UnitsUpgradesManager::GetCurrentPlayerUpgrade();
+    _upgradesUIController->Show(entity);
     MetricsManager::AddEvent("EnterPlayerUpgradesZone", entity.Id);
 }
 
@@ -20,6 +26,7 @@ void PlayerUpgradesZoneController::OnTriggerExit(Collider& other) {
     if (!other.HasTag(Tags::Player))
         return;
     MetricsManager::AddEvent("LeavePlayerUpgradesZone");
+    _upgradesUIController->Hide();
 }
 
 } // namespace Root::UnitsUpgrades

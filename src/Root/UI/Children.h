@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Root/Prelude.h"
+
+namespace Root::UI {
+
+/// Empties a list at once: its rows are hidden now, and gone at the end of the frame.
+inline void RemoveChildren(const SceneObject& container) {
+    for (SceneObject* child : std::vector(container.Children()))
+        child->SetActive(false).Destroy();
+}
+
+} // namespace Root::UI
