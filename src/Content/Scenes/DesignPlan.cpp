@@ -26,9 +26,9 @@ SitePlan Site() {
                   {-28.5f, 2},
                   {-28.5f, 42.5f},
                   {4, 42.5f}},
-        .playerStart = {0, 0, 6.3f},
+        .playerStart = {-0.4f, 0, 7.3f},
         .tank = {-3.7f, 0, 11},
-        .tanker = {1.7f, 0, 11.2f},
+        .tanker = {1.75f, 0, 11.2f},
     };
 }
 

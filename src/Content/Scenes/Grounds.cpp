@@ -22,7 +22,7 @@ constexpr float LandMargin = 45;
 constexpr float LongestFencePiece = 12;
 
 Rect AsphaltOf(const SitePlan& plan) {
-    const float north = plan.ParkingRows().back() + SitePlan::ParkingPitch - 1.2f;
+    const float north = plan.ParkingRows().back() + SitePlan::ParkingPitch - 1;
     return Between({SitePlan::PavementEast, plan.exitRow - HalfLane}, {RoadEast, north});
 }
 
@@ -48,17 +48,19 @@ Shape Forecourt(const SitePlan& plan) {
         Bed(Between({SitePlan::IslandWest, plan.exitRow + 1.7f}, {SitePlan::IslandEast, lastBay - 1.7f}),
             0.8f, plan.setting),
         Arrow({0, plan.entranceRow}, -90), Arrow({0, plan.exitRow}, 90)};
+    const float besideEntrance = plan.entranceRow + HalfLane;
+    forecourt += DashedLine({SitePlan::IslandWest, besideEntrance}, {SitePlan::IslandEast, besideEntrance});
     for (const Rect& crossing : CrossingsOf(plan))
         forecourt += Zebra(crossing);
     for (const SitePlan::Pump& pump : plan.pumps)
         forecourt += Arrow({SitePlan::AisleX, pump.row + SitePlan::PumpIslandOffset}, 180);
-    return {forecourt, Tarmac(AsphaltOf(plan), 2.5f), Tarmac(exit.track, SitePlan::LaneWidth)};
+    return {forecourt, Tarmac(AsphaltOf(plan), 1), Tarmac(exit.track, SitePlan::LaneWidth)};
 }
 
 Shape BuildingsPavement(const SitePlan& plan) {
     const Rect asphalt = AsphaltOf(plan);
     return Footway(
-        Between({SitePlan::PavementWest, asphalt.y + 2.5f}, {SitePlan::PavementEast, asphalt.Max().y}), 0.6f);
+        Between({SitePlan::PavementWest, asphalt.y + 1}, {SitePlan::PavementEast, asphalt.Max().y}), 0.6f);
 }
 
 /// Unseen, and too high for a player who is knocked over.

@@ -5,6 +5,7 @@
 #include "Content/Models/Symbols.h"
 #include "Content/Scenes/Scenery.h"
 #include "Content/Templates/ParkingPlace.h"
+#include "Engine/Graphics/WorldText.h"
 #include "Root/StructureUpgrades/BuyPointController.h"
 
 namespace Content {
@@ -34,22 +35,40 @@ void AddBed(Structure& structure, const Rect& bed, Setting setting) {
     AddLowPlants(unbought, bed, setting, Between(buyPoint - 1.7f, buyPoint + 1.7f));
 }
 
-/// The first pump stands on the plaza, and its bay is open from the start.
-void AddPumpGround(Structure& structure, size_t index, Setting setting) {
-    const float north = SitePlan::PumpPitch - HalfPumpBay;
-    Shape ground{BayOutline({0, 0}, Yellow), Painted(Symbols::Digit(int(index) + 1, Marking), {-3.5f, 0}),
-                 Arrow({4.1f, 0}, 90)};
-    if (index > 0) {
-        ground += Footway(Across(HalfPumpBay, north), 1.2f);
-        AddBed(structure, Across(0.35f - HalfPumpBay, north), setting);
-    }
-    AddFlatModel(index > 0 ? structure.Area() : structure.Object(), ground.ToMesh());
+/// An island with a planted end, which parts the forecourt from the road.
+void AddIsland(SceneObject& parent, const Rect& island, float plantedLength, Setting setting) {
+    const float corner = std::min({island.height, plantedLength, 1.8f}) / 2 - 0.05f;
+    const Rect planted = Between({island.Max().x - plantedLength, island.y}, island.Max());
+    const Rect paved = Between(island.Min(), {planted.x - 0.1f, island.Max().y});
+    AddFlatModel(parent, Shape{Footway(paved, 0.85f), Bed(planted, corner, setting)}.ToMesh());
+    AddShrubs(parent, planted, setting);
 }
 
-MeshPtr ParkingGround() {
-    return Shape{BayOutline({0, 0}, Marking), Painted(Symbols::Parking(Marking).Scaled(1.3f), {0, 0}),
-                 Footway(Across(HalfParkingBay, SitePlan::ParkingPitch - HalfParkingBay), 0.85f)}
-        .ToMesh();
+void AddPumpBay(SceneObject& parent, size_t number) {
+    AddFlatModel(parent, Shape{BayOutline({0, 0}, Yellow), Arrow({4.1f, 0}, 90)}.ToMesh());
+    auto& label =
+        parent.AddChild("Number", {-3.4f, 0, 0}, {90, 0, 0}).Add<WorldText>(std::to_string(number), 1.7f);
+    label.style.color = Marking;
+    label.style.outline = label.style.shadow = 0;
+    label.style.weight = 0.05f;
+}
+
+/// The first pump stands on the plaza, and its bay is open from the start.
+void AddPumpGround(Structure& structure, size_t index, Setting setting) {
+    if (index == 0)
+        return AddPumpBay(structure.Object(), 1);
+    const float north = SitePlan::PumpPitch - HalfPumpBay;
+    AddBed(structure, Across(0.35f - HalfPumpBay, north), setting);
+    SceneObject& bought = structure.Area();
+    AddPumpBay(bought, index + 1);
+    AddIsland(bought, Across(HalfPumpBay, north), 1.1f, setting);
+}
+
+void AddParkingGround(SceneObject& row, Setting setting) {
+    AddFlatModel(
+        row,
+        Shape{BayOutline({0, 0}, Marking), Painted(Symbols::Parking(Marking).Scaled(1.3f), {0, 0})}.ToMesh());
+    AddIsland(row, Across(HalfParkingBay, SitePlan::ParkingPitch - HalfParkingBay), 3.4f, setting);
 }
 
 } // namespace
@@ -67,7 +86,6 @@ std::vector<Templates::Pump> AddPumpRows(SceneObject& parent, const SitePlan& pl
 }
 
 void AddParkingRows(SceneObject& parent, const SitePlan& plan) {
-    const MeshPtr ground = ParkingGround();
     for (const auto& [id, rows] : plan.parking) {
         Structure structure(parent, id, plan.setting, {0, 0, rows.front()});
         structure.SoldAt(ParkingBuyPlace).Locked();
@@ -77,7 +95,7 @@ void AddParkingRows(SceneObject& parent, const SitePlan& plan) {
         SceneObject& bought = structure.Area();
         for (size_t i = 0; i < rows.size(); ++i) {
             const Vec3 carPoint{0, 0, rows[i] - rows.front()};
-            AddFlatModel(bought, ground, carPoint);
+            AddParkingGround(bought.AddChild("Ground", carPoint), plan.setting);
             Templates::AddParkingPlace(bought, carPoint, SitePlan::ParkingIslandOffset,
                                        fmt::format("{}-{}", id, i + 1), plan.setting);
         }

@@ -15,6 +15,7 @@ using Paving::Shrunk;
 namespace {
 
 constexpr float PlantSpacing = 1.9f;
+constexpr float ShrubSpacing = 0.85f;
 constexpr float WildsSpacing = 3.4f;
 /// How far from the lot the camera can see.
 constexpr float WildsDepth = 28;
@@ -84,6 +85,20 @@ void AddLowPlants(SceneObject& parent, const Rect& bed, Setting setting, const R
         if (chance.Value() < 0.6f && !bare.Contains(point))
             Plant(parent, LowPlant(setting, chance), point, chance);
     });
+}
+
+void AddShrubs(SceneObject& parent, const Rect& bed, Setting setting) {
+    RandomSequence chance(std::uint64_t(std::abs(parent.Position().z) * 10));
+    const Vec2 along = bed.width > bed.height ? Vec2{bed.width, 0} : Vec2{0, bed.height};
+    const int count = int(Length(along) / ShrubSpacing);
+    for (int i = 0; i < count; ++i) {
+        const int variant = chance.Between(0, 11);
+        const MeshPtr shrub = setting == Setting::Desert ? Succulent(variant)
+                              : i % 2                    ? Bush(variant)
+                                                         : Flowers(variant);
+        const Vec2 point = bed.Center() + along * ((float(i) + 0.5f) / float(count) - 0.5f) * 0.85f;
+        AddModel(parent, shrub, AtHeight(point), {0, chance.Range(0, 360), 0}).SetLocalScale(0.75f);
+    }
 }
 
 void AddWilds(SceneObject& root, const SitePlan& plan, const std::vector<Rect>& clearings) {

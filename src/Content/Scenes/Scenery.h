@@ -18,6 +18,9 @@ void AddProps(SceneObject& parent, const std::vector<Prop>& props);
 /// Flowers and tufts over a bed, the same at every launch. Nothing grows within `bare`.
 void AddLowPlants(SceneObject& parent, const Rect& bed, Models::Setting setting, const Rect& bare = {});
 
+/// A row of small bushes and flowers along a narrow bed.
+void AddShrubs(SceneObject& parent, const Rect& bed, Models::Setting setting);
+
 /// Fills the land outside the fences with what grows in the plan's setting, but for the `clearings`.
 void AddWilds(SceneObject& root, const SitePlan& plan, const std::vector<Rect>& clearings = {});
 

@@ -10,6 +10,14 @@ namespace {
 
 constexpr float Arrived = 0.05f;
 constexpr float SuddenBraking = 2;
+constexpr float Crawl = 0.1f;
+constexpr float AtSpeed = 3.5f;
+/// At a junction, a second of waiting counts for as much as being this much nearer.
+constexpr float LeadForWaiting = 4;
+/// A car that is halted keeps its turn at a junction for this long.
+constexpr float LongestHalt = 2;
+/// People take a car that has stood for longer than this for one that is going to stay.
+constexpr float LongestHoldUp = 3;
 /// People do not stop on a road, so a car that has stood this long for some is being walked through.
 constexpr float PatienceWithPeople = 1.5f;
 
@@ -22,6 +30,10 @@ void LaneAgent::OnEnable() {
 
 void LaneAgent::OnDisable() {
     std::erase(Slot<Agents>().cars, this);
+}
+
+bool LaneAgent::IsUnderWay() const {
+    return _travelled < _way.Length() && (_speed > Crawl || _secondsWaited < LongestHoldUp);
 }
 
 GroundPose LaneAgent::Pose() const {
@@ -57,13 +69,15 @@ float LaneAgent::PlannedSpeed() const {
 void LaneAgent::Move(NavigationGraph* /*graph*/, float seconds) {
     if (_travelled >= _way.Length()) {
         _hasReachedEnd = _hasReachedEnd || (canMove && HasDestination());
-        _speed = 0;
+        _speed = _secondsWaited = _secondsHalted = 0;
         _velocity = {};
-        _yieldsTo = nullptr;
+        _waitsFor = nullptr;
         _ahead.Stand(Pose());
         return;
     }
 
+    _secondsHalted = canMove ? 0 : _secondsHalted + seconds;
+    _secondsWaited = _speed < AtSpeed ? _secondsWaited + seconds : 0;
     _ahead.Follow(_way, _travelled);
     const float room = std::min(RoomAmongCars(), _way.Length() - _travelled);
     const float wanted =
@@ -91,13 +105,14 @@ void LaneAgent::Advance(float distance) {
 
 float LaneAgent::RoomAmongCars() {
     float least = INFINITY;
-    _yieldsTo = nullptr;
+    LaneAgent* nearest = nullptr;
     for (LaneAgent* other : Slot<Agents>().cars) {
         if (const float room = other == this ? INFINITY : RoomBefore(*other); room < least) {
             least = room;
-            _yieldsTo = other;
+            nearest = other;
         }
     }
+    _waitsFor = least < Arrived ? nearest : nullptr;
     return least;
 }
 
@@ -123,19 +138,26 @@ float LaneAgent::RoomBefore(const LaneAgent& other) const {
 }
 
 bool LaneAgent::GoesBefore(const LaneAgent& other, float ownRoom, float otherRoom) const {
-    if (canMove != other.canMove)
-        return canMove ? otherRoom >= other.BrakingDistance() : ownRoom < BrakingDistance();
-    const float ownSlack = ownRoom - BrakingDistance();
-    const float otherSlack = otherRoom - other.BrakingDistance();
+    if (CouldGoBefore(other) != other.CouldGoBefore(*this))
+        return CouldGoBefore(other);
+    const float ownSlack = Slack(ownRoom);
+    const float otherSlack = other.Slack(otherRoom);
     return ownSlack != otherSlack ? ownSlack < otherSlack : Serial() < other.Serial();
+}
+
+/// Giving way to a car that is held up by a standing one would only tie three cars in a knot.
+bool LaneAgent::CouldGoBefore(const LaneAgent& other) const {
+    return _secondsHalted < LongestHalt && (!_waitsFor || _waitsFor == &other || _waitsFor->_speed > Crawl);
 }
 
 float LaneAgent::RoomAmongPeople(float seconds) {
     float least = INFINITY;
-    for (const WalkAgent* person : Slot<Agents>().people)
-        if (person->IsWalking())
-            least = std::min(least,
-                             _ahead.ApproachTo(OnGround(person->Position()), WalkAgent::Radius).freeDistance);
+    const auto& [middle, heading] = _ahead.Pose();
+    for (const WalkAgent* person : Slot<Agents>().people) {
+        const Vec2 point = OnGround(person->Position());
+        if (person->IsWalking() && dot(point - middle, heading) > SweptPath::HalfSpine)
+            least = std::min(least, _ahead.ApproachTo(point, WalkAgent::Radius).freeDistance);
+    }
     if (std::isinf(least))
         _secondsForPeople = 0;
     else if (_speed < Crawl)
@@ -143,8 +165,10 @@ float LaneAgent::RoomAmongPeople(float seconds) {
     return _secondsForPeople < PatienceWithPeople ? least : INFINITY;
 }
 
-float LaneAgent::BrakingDistance() const {
-    return _speed * _speed / (2 * SuddenBraking * braking);
+/// The less of it a car has, the stronger its claim to go first. One that can no longer stop has none at all.
+float LaneAgent::Slack(float room) const {
+    const float spare = room - _speed * _speed / (2 * SuddenBraking * braking);
+    return spare < 0 && _speed >= AtSpeed ? -INFINITY : spare - LeadForWaiting * _secondsWaited;
 }
 
 float LaneAgent::SpeedToStopIn(float distance) const {

@@ -10,8 +10,8 @@ namespace Engine {
 class SweptPath {
 public:
     /// For keeping apart, a car is all the ground within `Radius` of a line along its middle.
-    static constexpr float HalfSpine = 1.25f;
-    static constexpr float Radius = 1.15f;
+    static constexpr float HalfSpine = 1.35f;
+    static constexpr float Radius = 1.2f;
 
     /// How far a car can go before it comes into something's way.
     struct Approach {

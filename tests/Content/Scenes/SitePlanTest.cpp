@@ -1,0 +1,112 @@
+#include "Content/Models/Vehicles.h"
+#include "Engine/Physics/Physics.h"
+#include "Root/Parking/ParkingLineController.h"
+#include "Root/Production/MoneyProducerController.h"
+#include "Root/StructureUpgrades/BuyPointController.h"
+#include "Support/LotTest.h"
+
+namespace {
+
+using Root::Parking::ParkingLineController;
+
+/// The rules of a lot that keep it from locking up, on the finished first map.
+class SitePlanTest : public LotTest {
+protected:
+    SitePlanTest() {
+        Open(8);
+        for (const auto* line : Scenes::FindAll<ParkingLineController>())
+            parkingPlaces.push_back(line->carPosition.Get());
+        for (const auto& pump : map->pumps)
+            pumps.push_back(pump.controller.carPosition.Get());
+    }
+
+    Track Way(const SceneObject& from, const SceneObject& to) const {
+        Track way = map->navigation.Roads().FindWay({OnGround(from.Position()), OnGround(from.Forward())},
+                                                    OnGround(to.Position()));
+        EXPECT_LT(Distance(way.Poses().back().point, OnGround(to.Position())), 0.01f)
+            << from.Name() << " to " << to.Name();
+        return way;
+    }
+
+    /// Every way that a car can be sent.
+    std::vector<Track> Ways() const {
+        const SceneObject* exit = map->cars.exitPoint.Get();
+        const Places entries{map->cars.trainGenerationPoint.Get(), map->cars.fuelGenerationPoint.Get()};
+        const std::pair<Places, Places> legs[] = {{entries, parkingPlaces},
+                                                  {entries, pumps},
+                                                  {parkingPlaces, pumps},
+                                                  {parkingPlaces, {exit}},
+                                                  {pumps, {exit}}};
+        std::vector<Track> ways;
+        for (const auto& [starts, goals] : legs)
+            for (const SceneObject* start : starts)
+                for (const SceneObject* goal : goals)
+                    ways.push_back(Way(*start, *goal));
+        return ways;
+    }
+
+    /// Whether a car on that way would ever stop for the volume.
+    static bool Sees(const Track& way, const Volume& volume) {
+        return std::ranges::any_of(way.Poses(), [&](const GroundPose& pose) {
+            return Sweep(Volume::Sphere(AtHeight(pose.point), 1), AtHeight(pose.heading), 5, volume)
+                .has_value();
+        });
+    }
+
+    using Places = std::vector<const SceneObject*>;
+    Places parkingPlaces;
+    Places pumps;
+};
+
+TEST_F(SitePlanTest, EveryWayIsThereAndNoneSweepsAnotherBay) {
+    for (const Track& way : Ways()) {
+        for (const Places& bays : {parkingPlaces, pumps}) {
+            for (const SceneObject* bay : bays) {
+                const auto isOwn = [&](float at) {
+                    return Distance(way.At(at).point, OnGround(bay->Position())) < 0.1f;
+                };
+                if (!isOwn(0) && !isOwn(way.Length()))
+                    EXPECT_FALSE(Sees(way, Volume::Box(bay->Position(), {1.9f, 2, 4}, bay->Rotation())));
+            }
+        }
+    }
+}
+
+TEST_F(SitePlanTest, APlayerAtWorkHoldsUpNoCar) {
+    std::vector<Vec3> spots{plan.playerStart};
+    for (const auto* pile : Scenes::FindAll<Root::Production::MoneyProducerController>())
+        spots.push_back(pile->Position());
+    for (const auto* point : Scenes::FindAll<Root::StructureUpgrades::BuyPointController>(Inactive::Include))
+        spots.push_back(point->Position());
+    for (const auto& pump : map->pumps)
+        for (const auto& holder : pump.controller.nozzleHolders)
+            spots.push_back(holder->Position() - Vec3{0, 0, 0.9f});
+
+    const std::vector<Track> ways = Ways();
+    for (const Vec3& spot : spots) {
+        const auto stopsForPlayer = [&](const Track& way) {
+            return Sees(way, Volume::Sphere(Flat(spot), 0.4f));
+        };
+        EXPECT_TRUE(std::ranges::none_of(ways, stopsForPlayer)) << spot.x << ", " << spot.z;
+    }
+}
+
+TEST_F(SitePlanTest, PeopleCanWalkFromThePavementToAllThatTheyAreSentTo) {
+    std::vector<Vec3> targets(std::begin(Content::DesignPlan::GasWorkerPosts),
+                              std::end(Content::DesignPlan::GasWorkerPosts));
+    for (const auto* line : Scenes::FindAll<ParkingLineController>())
+        targets.push_back(line->passengersGenerationPoint->Position());
+    for (const auto& pump : map->pumps) {
+        targets.push_back(pump.controller.carPosition->ToWorld(Content::Models::CarNozzlePoint));
+        for (const auto& holder : pump.controller.nozzleHolders)
+            targets.push_back(holder->defaultPosition->Position());
+    }
+
+    const WalkMesh& ground = map->navigation.Ground();
+    for (const Vec3& target : targets) {
+        const auto path = ground.FindPath(*ground.Nearest({-11, 10}), OnGround(target));
+        EXPECT_LT(Distance(path.back(), OnGround(target)), 0.8f) << target.x << ", " << target.z;
+    }
+}
+
+} // namespace
