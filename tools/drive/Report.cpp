@@ -6,6 +6,7 @@
 #include "Root/Economy/EconomyManager.h"
 #include "Root/Npc/Common/EntityController.h"
 #include "Root/Progress/LevelsManager.h"
+#include "Root/Progress/MapInitController.h"
 #include "Root/Progress/MapsManager.h"
 #include "Root/Progress/StarsManager.h"
 #include "drive/Driver.h"
@@ -51,12 +52,13 @@ std::string StateHash() {
 std::string Driver::Report() {
     const FrameTimes frames = std::exchange(_frameTimes, {});
     const std::string map = MapsManager::CurrentMap().Id();
+    const bool hasProgress = MapInitController::IsInitialized();
     const nlohmann::ordered_json report{
         {"scene", Scenes::ActiveName()},
         {"map", map},
-        {"level", LevelsManager::GetLevelByMap(map)},
-        {"stars", StarsManager::GetStarsCountByMap(map)},
-        {"money", Rounded(Root::Economy::EconomyManager::CurrentMoneyCount())},
+        {"level", hasProgress ? LevelsManager::GetLevelByMap(map) : 0},
+        {"stars", hasProgress ? StarsManager::GetStarsCountByMap(map) : 0},
+        {"money", hasProgress ? Rounded(Root::Economy::EconomyManager::CurrentMoneyCount()) : 0},
         {"gameSeconds", Rounded(Clock::Time())},
         {"wallSeconds", Rounded(Seconds(std::chrono::steady_clock::now() - _launched).count())},
         {"errors", Log::ErrorCount()},

@@ -23,7 +23,7 @@ void BuildBootScene(SceneObject& root) {
     sdk.Add<TarvexSdk::TermsFlow::AtTrackingInitController>();
     sdk.Add<TarvexSdk::SceneChangerTarvexSdkController>().loadSceneAfterLoad = "LoaderScene";
     sdk.Add<TarvexSdk::TarvexSdkInitController>();
-    Screens::AddLoaderScreen(root);
+    Screens::AddTitleScreen(root);
 }
 
 } // namespace Content

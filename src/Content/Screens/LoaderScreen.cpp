@@ -1,7 +1,6 @@
 #include "Content/Screens/LoaderScreen.h"
 
 #include "Content/Screens/Controls.h"
-#include "Engine/Canvas/Canvas.h"
 #include "Root/Common/LoaderImageController.h"
 
 namespace Content::Screens {
@@ -27,12 +26,16 @@ void AddLandscape(Canvas& canvas) {
 
 } // namespace
 
-void AddLoaderScreen(SceneObject& root) {
+Canvas& AddTitleScreen(SceneObject& root) {
     auto& canvas = root.AddChild("Loader").Add<Canvas>();
     AddLandscape(canvas);
     AddLabel(canvas, "Title", At({0.5f, 0.8f}, {0, 0}, {980, 240}), Theme::Outlined(172, Theme::Star),
              "Forecourt");
+    return canvas;
+}
 
+void AddLoaderScreen(SceneObject& root) {
+    Canvas& canvas = AddTitleScreen(root);
     Slider& bar = AddBar(canvas, "Progress", At({0.5f, 0.08f}, {0, 0}, {700, 64}), Theme::Star, Theme::Panel);
     bar.GetObject().Add<LoadingBar>();
     AddPhrase(bar, At(Anchor::Top, {0, 62}, {700, 84}), Theme::Outlined(56), "loader.loading");

@@ -33,8 +33,12 @@ void MapInitController::RestoreProgress() {
     MapsManager::InitOpenMaps();
 }
 
+bool MapInitController::IsInitialized() {
+    return Slot<State>().isInitialized;
+}
+
 void MapInitController::Init() {
-    if (Slot<State>().isInitialized) {
+    if (IsInitialized()) {
         Run(LoadNextScene());
         return;
     }

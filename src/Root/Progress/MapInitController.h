@@ -9,6 +9,8 @@ class MapInitController : public Component {
 public:
     /// Restores maps, structures, levels and what can be bought, without loading a scene.
     static void RestoreProgress();
+    /// False until the first visit of the loader scene: no map has a level or stars before that.
+    static bool IsInitialized();
 
     void Init();
 

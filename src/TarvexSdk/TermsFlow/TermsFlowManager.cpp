@@ -1,8 +1,9 @@
 #include "TarvexSdk/TermsFlow/TermsFlowManager.h"
 
-#include "Engine/Scene/Runtime.h"
 #include "TarvexSdk/Progress/ProgressManager.h"
 #include "TarvexSdk/TarvexSdkManager.h"
+#include "TarvexSdk/TermsFlow/TermsFlowUIController.h"
+#include "TarvexSdk/UI/PopUpInitializer.h"
 
 namespace TarvexSdk::TermsFlow {
 namespace {
@@ -29,8 +30,8 @@ void TermsFlowManager::StartTermsStep(Action onComplete) {
     });
 }
 
-void TermsFlowManager::InitTermsPopUp(Action) {
-    Runtime::Abort("The SDK settings ask for the terms pop-up, which this build does not have");
+void TermsFlowManager::InitTermsPopUp(Action onComplete) {
+    UI::PopUpInitializer::ShowPopUp<TermsFlowUIController>("TermsFlowManager").Init(std::move(onComplete));
 }
 
 void TermsFlowManager::StartIosUserTrackingStep(const Action& onComplete) {
