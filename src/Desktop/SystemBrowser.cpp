@@ -5,20 +5,9 @@
 #include "Engine/Core/Strings.h"
 
 #include <SDL.h>
-#include <fmt/format.h>
 
 namespace Desktop {
 namespace {
-
-std::string FileUrl(const std::filesystem::path& file) {
-    std::string url = "file://";
-    for (const unsigned char byte : std::filesystem::absolute(file).string()) {
-        const bool isPlain =
-            std::isalnum(byte) || std::string_view("/.-_").find(char(byte)) != std::string_view::npos;
-        url += isPlain ? std::string(1, char(byte)) : fmt::format("%{:02X}", byte);
-    }
-    return url;
-}
 
 std::optional<std::string> Resolve(const std::string& url) {
     constexpr std::string_view FileScheme = "file:";
@@ -27,7 +16,7 @@ std::optional<std::string> Resolve(const std::string& url) {
         return url;
     if (lowered.starts_with(FileScheme))
         if (const auto file = Engine::Resources::Locate(url.substr(FileScheme.size())))
-            return FileUrl(*file);
+            return "file://" + Engine::PercentEncoded(std::filesystem::absolute(*file).string());
     return std::nullopt;
 }
 

@@ -1,9 +1,10 @@
 #include "Engine/Storage/SaveDatabase.h"
 
+#include "Engine/Core/Strings.h"
+
 #include <fmt/format.h>
 #include <sqlite3.h>
 
-#include <cctype>
 #include <optional>
 #include <utility>
 
@@ -15,11 +16,7 @@ namespace fs = std::filesystem;
 constexpr std::uintmax_t SmallestPageSize = 512;
 
 std::string UriOf(const fs::path& file, const char* parameters) {
-    std::string uri = "file:";
-    for (const unsigned char letter : file.string())
-        uri +=
-            std::isalnum(letter) ? std::string(1, static_cast<char>(letter)) : fmt::format("%{:02X}", letter);
-    return uri + "?" + parameters;
+    return fmt::format("file://{}?{}", PercentEncoded(fs::absolute(file).string()), parameters);
 }
 
 std::string TextAt(sqlite3_stmt* row, int column) {
