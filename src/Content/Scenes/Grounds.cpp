@@ -5,6 +5,7 @@
 #include "Content/Models/Street.h"
 #include "Content/Scenes/Lanes.h"
 #include "Engine/Physics/Collider.h"
+#include "Root/Common/OutsideTeleportController.h"
 
 namespace Content {
 
@@ -90,6 +91,13 @@ void AddBoundary(SceneObject& parent, const SitePlan& plan) {
     AddBarrier(parent, farNorth, plan.fence.back());
 }
 
+/// Lies under the whole land, for a player whom a car has pushed through a barrier or the ground.
+void AddSafetyNet(SceneObject& parent, const Rect& land) {
+    SceneObject& net = parent.AddChild("SafetyNet", AtHeight(land.Center(), -6));
+    net.Add<Collider>().SetBox(AtHeight(land.Size(), 4));
+    net.Add<Root::Common::OutsideTeleportController>();
+}
+
 } // namespace
 
 Rect LandOf(const SitePlan& plan) {
@@ -110,6 +118,7 @@ void AddGrounds(SceneObject& root, const SitePlan& plan) {
         Surround(LandOf(plan), Shrunk(AsphaltOf(plan), 1), 0, Ground(plan.setting), Level::Land)};
     AddFlatModel(grounds, surface.ToMesh());
     AddBoundary(grounds, plan);
+    AddSafetyNet(grounds, LandOf(plan));
 }
 
 } // namespace Content

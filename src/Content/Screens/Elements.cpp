@@ -1,7 +1,7 @@
 #include "Content/Screens/Elements.h"
 
+#include "Content/Templates/MoneyPictures.h"
 #include "Root/Animations/RotationAnimationController.h"
-#include "Root/Economy/CurrencyViewChanger.h"
 #include "TarvexSdk/Language/LanguageManager.h"
 
 namespace Content::Screens {
@@ -63,12 +63,9 @@ Image& AddIcon(Parent parent, const Spot& spot, std::string_view picture) {
 }
 
 Image& AddMoneyIcon(Parent parent, const Spot& spot, std::string_view suffix) {
-    using namespace Root::Economy;
     Image& image = AddIcon(parent, spot, {});
-    auto& changer = image.GetObject().Add<CurrencyViewChangerImage>();
-    for (const MoneyCurrencyType type : AllMoneyCurrencyTypes)
-        changer.wrappedSprites.push_back(
-            {type, Picture::Load(fmt::format("Money/{}{}", NameOf(type), suffix))});
+    image.GetObject().Add<Root::Economy::CurrencyViewChangerImage>().wrappedSprites =
+        Templates::MoneyPictures(suffix);
     return image;
 }
 

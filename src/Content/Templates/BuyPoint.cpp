@@ -5,6 +5,7 @@
 #include "Content/Models/Placing.h"
 #include "Content/Sounds/Clips.h"
 #include "Content/Sounds/Sources.h"
+#include "Content/Templates/MoneyPictures.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Graphics/WorldText.h"
 
@@ -24,10 +25,11 @@ SceneObject& AddCard(SceneObject& parent, std::string_view name, Vec2 place) {
     return parent.AddChild(name, {place.x, 0.07f, place.y}, Laid);
 }
 
-void AddPrice(BuyPointController& point, SceneObject& part, Setting setting) {
+void AddPrice(BuyPointController& point, SceneObject& part) {
     Models::AddFlatModel(part, Models::BuyPlate(), {}, Palette::Navy.Lighter(0.08f));
-    const char* money = setting == Setting::Country ? "Money/GreenDollar" : "Money/BlueDollar";
-    AddCard(part, "Currency", {-0.48f, -0.42f}).Add<SpriteRenderer>(Picture::Load(money), Vec2(0.46f));
+    SceneObject& money = AddCard(part, "Currency", {-0.48f, -0.42f});
+    money.Add<SpriteRenderer>(Picture(), Vec2(0.46f));
+    money.Add<Root::Economy::CurrencyViewChangerSprite>().wrappedSprites = MoneyPictures();
     point.priceText = AddCard(part, "Price", {0.25f, -0.42f}).Add<WorldText>("", 0.6f);
     point.priceText->box = {1, 0};
     point.priceText->style.weight = 0.04f;
@@ -62,7 +64,7 @@ BuyPointController& AddBuyPoint(SceneObject& parent, Vec3 position, Setting sett
     point.icon = AddCard(mark, "Icon", {0, 0.29f}).Add<SpriteRenderer>(Picture(), Vec2(0.94f));
     point.moneyPart = mark.AddChild("MoneyPart");
     point.adPart = mark.AddChild("AdPart").SetActive(false);
-    AddPrice(point, *point.moneyPart, setting);
+    AddPrice(point, *point.moneyPart);
     AddOffer(point, *point.adPart);
     return point;
 }

@@ -106,7 +106,7 @@ void AddExtension(SceneObject& room, CafeZoneController& zone, Setting setting) 
 
 Diner AddDiner(SceneObject& parent, Vec2 southEast, Setting setting) {
     Structure structure(parent, "cafe-area", setting, {southEast.x - East, 0, southEast.y + North});
-    structure.SoldAt({East + 1.35f, 0, DoorZ}).Locked();
+    structure.SoldAt({East + 1.35f, 0, DoorZ}).Locked("gas-tank-1");
     SceneObject& room = structure.Area();
     AddShell(room, setting);
 

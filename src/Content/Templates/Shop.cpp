@@ -76,7 +76,7 @@ void Furnish(SceneObject& room, Setting setting) {
 
 Shop AddShop(SceneObject& parent, Vec2 southEast, Setting setting) {
     Structure structure(parent, "shop-area", setting, {southEast.x - Half, 0, southEast.y + Half});
-    structure.SoldAt({Half + 1.35f, 0, AisleZ}).Locked();
+    structure.SoldAt({Half + 1.35f, 0, AisleZ}).Locked("toilet-worker-1");
     SceneObject& room = structure.Area();
     AddRoom(room, {-Half, -Half, Shop::Size, Shop::Size}, AisleZ, Models::Room::Shop, setting);
     Furnish(room, setting);

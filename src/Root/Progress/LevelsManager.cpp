@@ -58,10 +58,10 @@ void LookAtOpenedStructures(const UpgradeLevel& level) {
 
 void AnnounceLevel(const UpgradeLevel& level) {
     LevelsManager::LevelUpEvent().Raise(level.Number);
-    MetricsManager::AddEvent(fmt::format("level_up_{}_{}", level.Map->Id(), level.Number), "LevelUp",
-                             std::to_string(level.Number));
     if (auto* popUp = UI::LevelUpUIController::Find())
         popUp->Show(level.Number, LevelsManager::GetLevelReward(level));
+    MetricsManager::AddEvent(fmt::format("level_up_{}_{}", level.Map->Id(), level.Number), "LevelUp",
+                             std::to_string(level.Number));
 }
 
 } // namespace

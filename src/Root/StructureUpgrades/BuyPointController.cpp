@@ -115,13 +115,19 @@ void BuyPointController::ShowPrice() {
     priceText->text = _totalPrice == 0 ? "NAN" : Economy::PriceFormatter::FormatPrice(GetRemainMoneyCount());
 }
 
+double BuyPointController::Balance() const {
+    if (_currency != Currency::Money)
+        throw InvalidOperationError(fmt::format("{} not supported", static_cast<int>(_currency)));
+    return EconomyManager::CurrentMoneyCount();
+}
+
 bool BuyPointController::IsPaid() const {
     return GetRemainMoneyCount() <= NegligibleRest;
 }
 
 Task<> BuyPointController::Pay(Ref<Player> player) {
     _inPurchaseProcess = true;
-    if (EconomyManager::CurrentMoneyCount() <= 0 && !IsPaid())
+    if (Balance() <= 0 && !IsPaid())
         co_return;
 
     const double time = BeginPayment(*player);
@@ -150,7 +156,7 @@ Task<> BuyPointController::Pay(Ref<Player> player) {
 float BuyPointController::BeginPayment(Player& player) {
     if (_totalPrice <= 0)
         Log::Error(LogTag, "Total price is 0");
-    const double ratio = EconomyManager::CurrentMoneyCount() / _totalPrice;
+    const double ratio = Balance() / _totalPrice;
     const std::size_t length = ratio > 0.8 ? 2 : ratio > 0.4 ? 1 : 0;
     audioSource->PlayOneShot(buyPointAudioClips.at(length));
     Run(ThrowBills(player));
@@ -159,8 +165,7 @@ float BuyPointController::BeginPayment(Player& player) {
 
 bool BuyPointController::PayShare(double wanted) {
     const double rounded = std::ceil(wanted / ShareGrain) * ShareGrain;
-    const double share =
-        std::min({rounded, std::max(0.0, EconomyManager::CurrentMoneyCount()), GetRemainMoneyCount()});
+    const double share = std::min({rounded, std::max(0.0, Balance()), GetRemainMoneyCount()});
     if (!EconomyManager::TrySpendMoney(share)) {
         Log::Warning(LogTag, "Bug, can't spend money in buy point controller");
         return false;
@@ -195,7 +200,7 @@ Task<> BuyPointController::ThrowBills(Ref<Player> player) {
 
 bool BuyPointController::MayOfferAd() const {
     return canBoughtByAd && (!_toiletTrain || _toiletTrain->IsTrainPassed()) &&
-           EconomyManager::CurrentMoneyCount() < GetRemainMoneyCount();
+           Balance() < GetRemainMoneyCount();
 }
 
 void BuyPointController::WaitForOffer() {

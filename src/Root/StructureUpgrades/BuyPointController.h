@@ -86,6 +86,7 @@ private:
 
     void SetPlayerInside(bool isInside);
     void ShowPrice();
+    double Balance() const;
     bool IsPaid() const;
 
     Task<> Pay(Ref<Character::Player> player);

@@ -69,7 +69,7 @@ Task<LocationInfo> LocationManager::GetCountryAsync() {
 }
 
 Task<LocationInfo> LocationManager::GetLocationInfoAsync() {
-    if (ProgressManager::HasKey(LocationKey))
+    if (!ProgressManager::GetString(LocationKey).empty())
         co_return ReadStored();
     const std::string host = TarvexSdkManager::SdkSettings().GeolocationUrl;
     if (host.empty())
