@@ -3,6 +3,7 @@
 #include "Content/Scenes/DesignPlan.h"
 #include "Content/Scenes/DesignScenery.h"
 #include "Content/Scenes/MapScene.h"
+#include "Content/Templates/AdOffers.h"
 #include "Content/Templates/People.h"
 #include "Content/Templates/Rooms.h"
 #include "Content/Templates/Shop.h"
@@ -67,6 +68,7 @@ void BuildDesignScene(SceneObject& root) {
     AddDesignScenery(root, plan);
     AddFuelWorkers(root, DesignPlan::GasWorkerPosts, map.pumpManager, plan.setting);
     AddUpgradesRoom(root, DesignPlan::UpgradesRoomPlot, plan.setting);
+    AddAdOffers(root, map.player, DesignPlan::AdIslandPlaces, plan.setting);
 
     const Toilets toilets = AddToilets(root, DesignPlan::ToiletsSouthEast, plan.setting, Extension::With);
     AddCleaner(toilets, plan.setting);

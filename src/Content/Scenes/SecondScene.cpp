@@ -6,6 +6,7 @@
 #include "Content/Scenes/MapScene.h"
 #include "Content/Scenes/SecondPlan.h"
 #include "Content/Scenes/SecondScenery.h"
+#include "Content/Templates/AdOffers.h"
 #include "Content/Templates/People.h"
 #include "Content/Templates/Rooms.h"
 #include "Content/Templates/Toilets.h"
@@ -45,6 +46,7 @@ void BuildSecondScene(SceneObject& root) {
     AddDriveThroughLane(root, map.navigation);
     AddFuelWorkers(root, SecondPlan::GasWorkerPosts, map.pumpManager, plan.setting);
     AddUpgradesRoom(root, SecondPlan::UpgradesRoomPlot, plan.setting);
+    AddAdOffers(root, map.player, SecondPlan::AdIslandPlaces, plan.setting);
 
     const Toilets toilets = AddToilets(root, SecondPlan::ToiletsSouthEast, plan.setting, Extension::Without);
     const Diner diner = AddDiner(root, SecondPlan::DinerSouthEast, plan.setting);

@@ -4,8 +4,10 @@
 #include "Content/Screens/Hud.h"
 #include "Content/Screens/MapSelectScreen.h"
 #include "Content/Screens/MissionsPopUp.h"
+#include "Content/Screens/Offers.h"
 #include "Content/Screens/RewardPopUps.h"
 #include "Content/Screens/SettingsPopUps.h"
+#include "Content/Screens/SkinsScreen.h"
 #include "Content/Screens/StickScreen.h"
 #include "Content/Screens/UpgradesPanel.h"
 #include "Content/Screens/Widgets.h"
@@ -22,6 +24,7 @@ MapScreens AddMapScreens(SceneObject& root) {
 
     Stick& stick = AddStick(mainUi);
     AddWidgets(mainUi);
+    AddOffersColumn(mainUi);
     AddGoalGuide(mainUi);
     SceneObject& stickHint = AddStickHint(mainUi);
     AddHud(mainUi, front);
@@ -30,6 +33,8 @@ MapScreens AddMapScreens(SceneObject& root) {
     AddMissionsPopUp(popUps);
     AddSettingsPopUp(popUps);
     AddRateUsPopUps(popUps);
+    AddSkinsPopUp(popUps);
+    AddAdBonusPopUp(popUps);
     AddAwayIncomePopUp(popUps);
     AddLevelUpPopUp(popUps);
     AddAchievementToast(front);

@@ -1,6 +1,7 @@
 #include "Content/Screens/PopUp.h"
 
 #include "Content/Screens/PopIn.h"
+#include "Root/Animations/ScalePulseAnimationController.h"
 #include "TarvexSdk/Language/LanguageManager.h"
 
 namespace Content::Screens {
@@ -56,6 +57,17 @@ Label& AddMoneyAmount(Parent parent, std::string_view name, const Spot& spot) {
     Label& amount = AddLabel(row, name, Sized(380, height), Theme::Outlined(height * 0.68f));
     amount.fitsWidth = true;
     return amount;
+}
+
+SceneObject& AddShowcase(Stack& panel, float height) {
+    SceneObject& showcase = AddRect(panel, "Showcase", Across(height));
+    AddRays(showcase, Sized(height * 1.42f, height * 1.42f), Theme::Star);
+    return showcase;
+}
+
+SceneObject& Breathing(SceneObject& object) {
+    object.Add<Root::Animations::ScalePulseAnimationController>().toScale = 1.06f;
+    return object;
 }
 
 } // namespace Content::Screens

@@ -28,5 +28,9 @@ Image& AddPanel(Parent parent, std::string_view name, const Spot& spot);
 Label& AddRibbon(Parent parent, const Spot& spot, Color color);
 /// A banknote and an amount, side by side in the middle of a well. Returns the amount's empty label.
 Label& AddMoneyAmount(Parent parent, std::string_view name, const Spot& spot);
+/// A sunlit place for the picture of a prize.
+SceneObject& AddShowcase(Stack& panel, float height);
+/// Makes the object swell and shrink a little, and returns it.
+SceneObject& Breathing(SceneObject& object);
 
 } // namespace Content::Screens

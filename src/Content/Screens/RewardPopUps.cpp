@@ -2,7 +2,6 @@
 
 #include "Content/Screens/PopIn.h"
 #include "Content/Screens/PopUp.h"
-#include "Root/Animations/ScalePulseAnimationController.h"
 #include "Root/UI/LevelUpUIController.h"
 #include "Root/UI/OfflineProgressUIController.h"
 
@@ -11,18 +10,6 @@ namespace Content::Screens {
 namespace {
 
 constexpr Vec2 ButtonSize{620, 164};
-
-/// A sunlit place for the picture of a prize.
-SceneObject& AddShowcase(Stack& panel, float height) {
-    SceneObject& showcase = AddRect(panel, "Showcase", Across(height));
-    AddRays(showcase, Sized(height * 1.42f, height * 1.42f), Theme::Star);
-    return showcase;
-}
-
-SceneObject& Breathing(SceneObject& object) {
-    object.Add<Root::Animations::ScalePulseAnimationController>().toScale = 1.06f;
-    return object;
-}
 
 } // namespace
 

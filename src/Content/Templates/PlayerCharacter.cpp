@@ -16,10 +16,12 @@
 #include "Root/Character/PlayerKnockingDownController.h"
 #include "Root/Character/PlayerModeChanger.h"
 #include "Root/Common/Tags.h"
+#include "Root/Skins/SkinChangerController.h"
 
 namespace Content::Templates {
 
 using namespace Root::Character;
+using Root::Skins::SkinChangerController;
 
 namespace {
 
@@ -55,6 +57,8 @@ void AddModes(Player& player) {
     const Models::Figure walker = Models::BuildFigure(object, Models::Person::Player);
     const Models::Figure kart = AddKart(player);
     object.Add<PlayerAnimator>().animator = walker.animator;
+    object.Add<SkinChangerController>().skinObjects = {
+        {walker.flashBoots, SkinChangerController::FlashBootsId}};
 
     auto& carry = object.Add<EntityCarryController>();
     carry.itemsRoot = walker.stack;

@@ -6,23 +6,14 @@ namespace Root::Character {
 
 using UnitsUpgrades::EntitiesTempBoostManager;
 
-namespace {
-
-bool IsKarting() {
-    return std::ranges::any_of(EntitiesTempBoostManager::ActiveBoosts(), [](const auto& boost) {
-        return boost->Bonus == UnitsUpgrades::TempBoostBonus::Karting;
-    });
-}
-
-} // namespace
-
 void PlayerModeChanger::Start() {
     EntitiesTempBoostManager::OnTempBoostsChangedEvent().Add(this, &PlayerModeChanger::ApplyCurrentMode);
     ApplyCurrentMode();
 }
 
 void PlayerModeChanger::ApplyCurrentMode() {
-    const std::string_view modeId = IsKarting() ? KartingMode : DefaultMode;
+    const bool isKarting = EntitiesTempBoostManager::HasBonus(UnitsUpgrades::TempBoostBonus::Karting);
+    const std::string_view modeId = isKarting ? KartingMode : DefaultMode;
     const auto chosen = std::ranges::find(playerModes, modeId, &WrappedPlayerModeObject::modeId);
     if (chosen == playerModes.end())
         throw InvalidOperationError(fmt::format("The player has no mode <{}>", modeId));

@@ -52,6 +52,10 @@ bool EntitiesTempBoostManager::IsBoostActive(TempBoostType type) {
     return boost && boost->LeftTime > 0;
 }
 
+bool EntitiesTempBoostManager::HasBonus(TempBoostBonus bonus) {
+    return std::ranges::any_of(ActiveBoosts(), [&](const auto& boost) { return boost->Bonus == bonus; });
+}
+
 bool EntitiesTempBoostManager::TryGetCurrentBoost(TempBoostType type, float& value) {
     const bool isActive = IsBoostActive(type);
     value = isActive ? Find(type)->Value : 0;

@@ -33,6 +33,8 @@ public:
     static void CheckBoosts();
 
     static bool IsBoostActive(TempBoostType type);
+    /// Whether a listed boost has that look.
+    static bool HasBonus(TempBoostBonus bonus);
     static bool TryGetCurrentBoost(TempBoostType type, float& value);
 };
 

@@ -1,6 +1,7 @@
 #include "Root/UnitsUpgrades/EntityStatsManager.h"
 
 #include "Root/Progress/MapsManager.h"
+#include "Root/Skins/SkinsManager.h"
 #include "Root/StructureUpgrades/ProductionStructuresManager.h"
 #include "Root/UnitsUpgrades/EntitiesTempBoostManager.h"
 #include "Root/UnitsUpgrades/UnitsUpgradesManager.h"
@@ -88,6 +89,7 @@ private:
 struct State {
     State() {
         EntitiesTempBoostManager::OnTempBoostsChangedEvent().AddDetached(EntityStatsManager::UpdateAll);
+        Skins::SkinsManager::ChangePlayerSkinEvent().AddDetached(EntityStatsManager::UpdateAll);
         UnitsUpgradesManager::OnEntityUpgradeEvent().AddDetached([this](const std::string& id) {
             PlayerStats.RecomputeWhere([&](const auto& stats) { return stats.Id == id; });
         });

@@ -24,6 +24,11 @@ constexpr std::string_view NameOf(AdType type) {
     return type == AdType::Rewarded ? "Rewarded" : type == AdType::Interstitial ? "Interstitial" : "Banner";
 }
 
+constexpr std::string_view NameOf(AdWatchResult result) {
+    constexpr std::array Names{"Rewarded", "Failed", "AdNotReady", "Skipped"};
+    return Names[std::size_t(result)];
+}
+
 class IAdsService {
 public:
     virtual ~IAdsService() = default;
