@@ -24,9 +24,9 @@ SitePlan Site() {
                   {-36.5f, 22},
                   {-36.5f, 55.5f},
                   {4, 55.5f}},
-        .playerStart = {0, 0, 6},
-        .tank = {-3.5f, 0, 11},
-        .tanker = {1.6f, 0, 11.4f},
+        .playerStart = {-0.4f, 0, 7.3f},
+        .tank = {-3.7f, 0, 11},
+        .tanker = {1.75f, 0, 11.2f},
     };
 }
 

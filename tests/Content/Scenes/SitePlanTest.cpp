@@ -3,26 +3,26 @@
 #include "Root/Parking/ParkingLineController.h"
 #include "Root/Production/MoneyProducerController.h"
 #include "Root/StructureUpgrades/BuyPointController.h"
-#include "Support/LotTest.h"
+#include "Support/RoadsideTest.h"
 
 namespace {
 
 using Root::Parking::ParkingLineController;
 
-/// The rules of a lot that keep it from locking up, on the finished first map.
-class SitePlanTest : public LotTest {
+/// The rules of a lot that keep it from locking up, on each finished map.
+class SitePlanTest : public RoadsideTest, public testing::WithParamInterface<std::string> {
 protected:
     SitePlanTest() {
-        Open(8);
+        OpenFinished(GetParam());
         for (const auto* line : Scenes::FindAll<ParkingLineController>())
             parkingPlaces.push_back(line->carPosition.Get());
-        for (const auto& pump : map->pumps)
-            pumps.push_back(pump.controller.carPosition.Get());
+        for (const auto* pump : Scenes::FindAll<Root::GasProduction::GasPumpController>())
+            pumps.push_back(pump->carPosition.Get());
     }
 
     Track Way(const SceneObject& from, const SceneObject& to) const {
-        Track way = map->navigation.Roads().FindWay({OnGround(from.Position()), OnGround(from.Forward())},
-                                                    OnGround(to.Position()));
+        Track way = NavigationGraph::Active()->Roads().FindWay(
+            {OnGround(from.Position()), OnGround(from.Forward())}, OnGround(to.Position()));
         EXPECT_LT(Distance(way.Poses().back().point, OnGround(to.Position())), 0.01f)
             << from.Name() << " to " << to.Name();
         return way;
@@ -30,13 +30,15 @@ protected:
 
     /// Every way that a car can be sent.
     std::vector<Track> Ways() const {
-        const SceneObject* exit = map->cars.exitPoint.Get();
-        const Places entries{map->cars.trainGenerationPoint.Get(), map->cars.fuelGenerationPoint.Get()};
-        const std::pair<Places, Places> legs[] = {{entries, parkingPlaces},
-                                                  {entries, pumps},
-                                                  {parkingPlaces, pumps},
-                                                  {parkingPlaces, {exit}},
-                                                  {pumps, {exit}}};
+        const SceneObject* exit = CarManager().exitPoint.Get();
+        const Places entries{CarManager().trainGenerationPoint.Get(), CarManager().fuelGenerationPoint.Get()};
+        Places counter;
+        if (const auto& table = CarManager().deliveryTableController; table->GetObject().IsActive())
+            counter.push_back(table->firstCarPosition.Get());
+        const std::pair<Places, Places> legs[] = {
+            {entries, parkingPlaces}, {entries, pumps}, {parkingPlaces, pumps},
+            {parkingPlaces, {exit}},  {pumps, {exit}},  {{entries[1]}, counter},
+            {counter, parkingPlaces}, {counter, pumps}, {counter, {exit}}};
         std::vector<Track> ways;
         for (const auto& [starts, goals] : legs)
             for (const SceneObject* start : starts)
@@ -58,7 +60,7 @@ protected:
     Places pumps;
 };
 
-TEST_F(SitePlanTest, EveryWayIsThereAndNoneSweepsAnotherBay) {
+TEST_P(SitePlanTest, EveryWayIsThereAndNoneSweepsAnotherBay) {
     for (const Track& way : Ways()) {
         for (const Places& bays : {parkingPlaces, pumps}) {
             for (const SceneObject* bay : bays) {
@@ -72,14 +74,12 @@ TEST_F(SitePlanTest, EveryWayIsThereAndNoneSweepsAnotherBay) {
     }
 }
 
-TEST_F(SitePlanTest, APlayerAtWorkHoldsUpNoCar) {
+TEST_P(SitePlanTest, APlayerAtWorkHoldsUpNoCar) {
     std::vector<Vec3> spots{plan.playerStart};
     for (const auto* pile : Scenes::FindAll<Root::Production::MoneyProducerController>())
         spots.push_back(pile->Position());
-    for (const auto* point : Scenes::FindAll<Root::StructureUpgrades::BuyPointController>(Inactive::Include))
-        spots.push_back(point->Position());
-    for (const auto& pump : map->pumps)
-        for (const auto& holder : pump.controller.nozzleHolders)
+    for (const auto* pump : Scenes::FindAll<Root::GasProduction::GasPumpController>())
+        for (const auto& holder : pump->nozzleHolders)
             spots.push_back(holder->Position() - Vec3{0, 0, 0.9f});
 
     const std::vector<Track> ways = Ways();
@@ -91,22 +91,34 @@ TEST_F(SitePlanTest, APlayerAtWorkHoldsUpNoCar) {
     }
 }
 
-TEST_F(SitePlanTest, PeopleCanWalkFromThePavementToAllThatTheyAreSentTo) {
-    std::vector<Vec3> targets(std::begin(Content::DesignPlan::GasWorkerPosts),
-                              std::end(Content::DesignPlan::GasWorkerPosts));
+TEST_P(SitePlanTest, NoBuyPointLiesOnALane) {
+    for (const auto* point :
+         Scenes::FindAll<Root::StructureUpgrades::BuyPointController>(Inactive::Include)) {
+        const Footprint square = Footprint::Under(point->Get<Collider>().Bounds());
+        for (const Lane& lane : NavigationGraph::Active()->Roads().Lanes())
+            for (const GroundPose& pose : lane.track.Poses())
+                ASSERT_GT(square.DistanceTo(pose.point), Content::Models::CarSize.x / 2)
+                    << point->GetObject().Parent()->Name();
+    }
+}
+
+TEST_P(SitePlanTest, PeopleCanWalkFromThePavementToAllThatTheyAreSentTo) {
+    std::vector<Vec3> targets;
     for (const auto* line : Scenes::FindAll<ParkingLineController>())
         targets.push_back(line->passengersGenerationPoint->Position());
-    for (const auto& pump : map->pumps) {
-        targets.push_back(pump.controller.carPosition->ToWorld(Content::Models::CarNozzlePoint));
-        for (const auto& holder : pump.controller.nozzleHolders)
+    for (const auto* pump : Scenes::FindAll<Root::GasProduction::GasPumpController>()) {
+        targets.push_back(pump->carPosition->ToWorld(Content::Models::CarNozzlePoint));
+        for (const auto& holder : pump->nozzleHolders)
             targets.push_back(holder->defaultPosition->Position());
     }
 
-    const WalkMesh& ground = map->navigation.Ground();
+    const WalkMesh& ground = NavigationGraph::Active()->Ground();
     for (const Vec3& target : targets) {
         const auto path = ground.FindPath(*ground.Nearest({-11, 10}), OnGround(target));
         EXPECT_LT(Distance(path.back(), OnGround(target)), 0.8f) << target.x << ", " << target.z;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Maps, SitePlanTest, testing::Values("inception", "second_map"));
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "Engine/Navigation/WalkAgent.h"
 #include "Engine/Physics/Collider.h"
 #include "Root/Car/CarRoutesManager.h"
+#include "Root/Npc/CustomerCar/Tasks/CarPickupTask.h"
 #include "Root/Parking/ParkingLineController.h"
-#include "Support/LotTest.h"
+#include "Root/Production/Producer.h"
+#include "Support/RoadsideTest.h"
 
 #include <map>
 
@@ -10,8 +12,8 @@ namespace {
 
 using namespace Root::Npc::CustomerCar::Tasks;
 
-/// Keeps every pump and parking place of the finished first map busy for an hour, at a frame rate.
-class TrafficTest : public LotTest, public testing::WithParamInterface<int> {
+/// Keeps every pump and parking place of a finished map busy for an hour, at a frame rate.
+class TrafficTest : public RoadsideTest, public testing::WithParamInterface<std::tuple<std::string, int>> {
 protected:
     /// A passenger crosses the aisle to the pavement, and comes back.
     static Task<> WalkAndReturn(Ref<Car> car) {
@@ -33,6 +35,11 @@ protected:
             (isRush || Random::Value() < Clock::Delta() / 90)) {
             fuel->AlreadyFilledAmount = fuel->FuelAmount;
             ++served[fuel->GasPumpController->GetObject().Id()];
+        }
+        if (auto* pickup = TaskOf<CarPickupTask>(car); pickup && Random::Value() < Clock::Delta() / 8) {
+            if (const auto& boxes = pickup->DeliveryTableController->boxesProducer; boxes->IsEmpty())
+                boxes->Produce(1);
+            ++served[pickup->DeliveryTableController->GetObject().Id()];
         }
         auto* parking = TaskOf<CarParkingTask>(car);
         if (parking && parking->State == CarParkingTaskState::WaitForShop) {
@@ -65,35 +72,39 @@ protected:
         return text;
     }
 
-    /// By the id of the pump or the parking line.
+    /// By the id of the pump, the parking line or the delivery table.
     std::map<std::uint64_t, int> served;
 };
 
 TEST_P(TrafficTest, AnHourOfItNeverJamsAndNoTwoCarsTouch) {
-    frameSeconds = 1.0 / GetParam();
-    Open(8);
+    const auto [mapId, rate] = GetParam();
+    frameSeconds = 1.0 / rate;
+    OpenFinished(mapId);
 
-    std::map<std::string, double> taskBegan;
-    for (int frame = 0; frame < 3600 * GetParam(); ++frame) {
+    std::map<std::uint64_t, double> lastArrival;
+    for (int frame = 0; frame < 3600 * rate; ++frame) {
         Frame();
         const std::vector<Car*> cars = Cars();
         ASSERT_GT(LeastGap(cars), 0) << Describe(cars);
         ASSERT_EQ(Root::Car::CarRoutesManager::StuckCarCount(), 0) << Describe(cars);
         for (Car* car : cars) {
-            Serve(*car, frame % (150 * GetParam()) == 0);
-            if (frame % GetParam() == 0 && car->CurrentTask() && !car->IsReachedTarget(1)) {
-                const double began =
-                    taskBegan.try_emplace(car->CurrentTask()->Id, Clock::Time()).first->second;
+            Serve(*car, frame % (150 * rate) == 0);
+            if (frame % rate == 0) {
+                double& began = lastArrival.try_emplace(car->Serial(), Clock::Time()).first->second;
+                if (car->IsReachedTarget(1))
+                    began = Clock::Time();
                 ASSERT_LT(Clock::Time() - began, 45) << Describe(cars);
             }
         }
     }
 
-    EXPECT_EQ(served.size(), plan.pumps.size() + plan.ParkingRows().size());
+    EXPECT_EQ(served.size(), plan.pumps.size() + plan.ParkingRows().size() + (mapId == SecondMapId));
     for (const auto& [stop, count] : served)
         EXPECT_GT(count, 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(FramesASecond, TrafficTest, testing::Values(15, 60));
+INSTANTIATE_TEST_SUITE_P(Maps, TrafficTest,
+                         testing::Combine(testing::Values("inception", "second_map"),
+                                          testing::Values(15, 60)));
 
 } // namespace

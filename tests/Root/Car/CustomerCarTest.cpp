@@ -5,7 +5,7 @@
 #include "Root/Npc/CustomerCar/Tasks/CarGoToExitTask.h"
 #include "Root/Npc/CustomerCar/Tasks/CarPickupTask.h"
 #include "Root/Parking/ParkingLineController.h"
-#include "Support/LotTest.h"
+#include "Support/RoadsideTest.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ using Root::Camera::CameraScheduler;
 using Root::Car::CarRoutesManager;
 using Root::GasProduction::CarFuelType;
 
-class CustomerCarTest : public LotTest {
+class CustomerCarTest : public RoadsideTest {
 protected:
     /// With only the cars that a test asks for.
     void OpenQuiet(int level) {
@@ -64,6 +64,15 @@ TEST_F(CustomerCarTest, ACarThatCannotGetOutIsRemovedAndCounted) {
     ASSERT_TRUE(Eventually([&] { return !exit->CarController; }, 9.1));
     EXPECT_TRUE(exit->IsCompleted);
     EXPECT_EQ(CarRoutesManager::StuckCarCount(), 1);
+}
+
+TEST_F(CustomerCarTest, APlayerWhoDartsInFrontOfACarIsKnockedOver) {
+    OpenQuiet(2);
+    const auto task = map->cars.GenerateFuelTrainTask(CarFuelType::Red);
+    ASSERT_TRUE(Eventually([&] { return task->CarController->Position().z < 30; }));
+    map->player.GetObject().SetPosition(task->CarController->GetObject().ToWorld({0, 0, 2.8f}));
+    Wait(0.5);
+    EXPECT_EQ(Metrics("KnockedDown").size(), 1u);
 }
 
 TEST_F(CustomerCarTest, AParkedCarWaitsForItsPassengersOrForTwentySecondsAndPays) {

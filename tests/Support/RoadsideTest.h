@@ -1,7 +1,10 @@
 #pragma once
 
 #include "Content/Scenes/DesignPlan.h"
+#include "Content/Scenes/DesignScene.h"
 #include "Content/Scenes/MapScene.h"
+#include "Content/Scenes/SecondPlan.h"
+#include "Content/Scenes/SecondScene.h"
 #include "Root/KitchenProduction/DeliveryTableController.h"
 #include "Root/Npc/CustomerCar/CustomerCarController.h"
 #include "Root/Production/CustomerLogic/CustomersManagementController.h"
@@ -9,12 +12,12 @@
 #include "Support/ProgressionTest.h"
 #include "Support/SdkSupport.h"
 
-/// The first map's forecourt with its traffic, but with no buildings, workers or tutorials.
-class LotTest : public ProgressionTest {
+/// A map's lot with its traffic.
+class RoadsideTest : public ProgressionTest {
 protected:
     using Car = Root::Npc::CustomerCar::CustomerCarController;
 
-    /// Builds it with all that comes before the level bought.
+    /// The first map's forecourt as it is when that level begins, with no buildings, workers or tutorials.
     void Open(int level) {
         Support::StartSdk();
         StartOn();
@@ -31,10 +34,26 @@ protected:
         Frame(2);
     }
 
+    /// A map's whole scene, with everything bought.
+    void OpenFinished(std::string_view mapId) {
+        const bool isFirst = mapId == FirstMapId;
+        Support::StartSdk();
+        StartOn(mapId);
+        BuyUpToLevel(isFirst ? 8 : 9);
+        plan = isFirst ? Content::DesignPlan::Site() : Content::SecondPlan::Site();
+        Scenes::Build(
+            [&] { (isFirst ? Content::BuildDesignScene : Content::BuildSecondScene)(Scenes::Root()); });
+        Frame(2);
+    }
+
+    static Root::Car::CarManagementController& CarManager() {
+        return Root::Car::CarManagementController::Instance();
+    }
+
     /// The oldest first.
-    std::vector<Car*> Cars() const {
+    static std::vector<Car*> Cars() {
         std::vector<Car*> cars;
-        for (const SceneObject* child : map->cars.GetObject().Children())
+        for (const SceneObject* child : CarManager().GetObject().Children())
             if (Car* car = child->Find<Car>())
                 cars.push_back(car);
         return cars;
