@@ -32,8 +32,9 @@ SceneObject& AddPartitions(SceneObject& stall) {
                  {side * (StallSize.x / 2 - 0.05f), 0, 0});
     SceneObject& bar =
         AddSolid(stall.AddChild("Bar"), {StallSize.x, StallSize.y, 0.2f}, {0, 0, 0.1f - StallSize.z / 2});
-    // With a body it is no obstacle to those who walk by a path.
-    bar.Add<RigidBody>().isKinematic = true;
+    // With a body it is no obstacle to those who walk by a path. A frozen one is as firm as a wall, so that a
+    // customer who goes in cannot shove the player through it.
+    bar.Add<RigidBody>().constraints = Constraints::FreezeAll;
     return bar;
 }
 

@@ -26,6 +26,10 @@ Vec3 WayOut(const Gap& gap, float radius) {
     return way * (-gap.distance / dot(way, gap.normal));
 }
 
+bool IsFixed(const RigidBody* body) {
+    return !body || (!body->isKinematic && body->constraints == Constraints::FreezeAll);
+}
+
 class Slider {
 public:
     Slider(const Collider& round, const Volume& start, Vec3 motion) : _volume(start) {
@@ -38,7 +42,7 @@ public:
         for (const PlacedCollider* other : colliders.Within(way.Grown(4 * start.radius), met))
             if (!other->isTrigger && other->collider != &round &&
                 !(other->body && (other->body == own || other->body->IsLoose())))
-                (other->body ? _moving : _fixed).push_back(&other->volume);
+                (IsFixed(other->body) ? _fixed : _moving).push_back(&other->volume);
     }
 
     Vec3 Center() const { return _volume.center; }

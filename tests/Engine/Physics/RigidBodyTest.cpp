@@ -100,6 +100,13 @@ TEST_P(RigidBodyTest, ACarShovesAWalkerButNeverThroughAWall) {
     EachFrameOf(2, [&] { EXPECT_LT(walker.Position().z, 2.58); });
 }
 
+TEST_P(RigidBodyTest, ACarNeverShovesAWalkerThroughAFrozenBody) {
+    Box({0, 1, 3}, {20, 2, 0.05f}).GetObject().Add<RigidBody>().constraints = Constraints::FreezeAll;
+    const RigidBody& walker = Walker({}, {});
+    Car({0, 0.7f, -4}, {0, 0, 4});
+    EachFrameOf(2.8, [&] { EXPECT_LT(walker.Position().z, 2.58); });
+}
+
 TEST_P(RigidBodyTest, AWalkerPutFarAwayArrivesWhateverLiesBetween) {
     Box({0, 1, 3}, {20, 2, 1});
     const RigidBody& walker = Walker({}, {});

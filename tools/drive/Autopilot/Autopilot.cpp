@@ -47,7 +47,10 @@ void Autopilot::Play() {
 
 /// A goal of the game's counts only on a map, so that what follows the command finds one.
 bool Autopilot::IsGoalMet() const {
-    return (!_goal.needsProgress || (_lot && _lot->IsLoaded())) && _goal.isMet();
+    if (!_goal.needsProgress)
+        return _goal.isMet();
+    return _lot && _lot->IsLoaded() && _goal.isMet() &&
+           Scenes::ActiveName() == MapsManager::CurrentMap().SceneName();
 }
 
 void Autopilot::TakeTurn() {

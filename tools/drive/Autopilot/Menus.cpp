@@ -34,7 +34,8 @@ std::vector<Vec2> PressPointsFromTop(std::string_view name) {
 } // namespace
 
 std::optional<Vec2> FindWayOutOfPopUp() {
-    for (const char* name : {"OkButton", "closeAdButton", "collectButton", "hideButton", "closeButton"})
+    for (const char* name :
+         {"OkButton", "closeAdButton", "collectButton", "hideButton", "freeButton", "closeButton"})
         if (const auto point = Screen::FindPressPoint(name))
             return point;
     return std::nullopt;

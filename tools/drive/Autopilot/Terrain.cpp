@@ -21,8 +21,6 @@ using namespace Root;
 namespace {
 
 constexpr float CellSize = 0.2f;
-/// The longest way round that is looked for.
-constexpr float Surroundings = 16;
 
 // What a unit of the way costs there, beyond its length.
 constexpr float LaneCost = 0.3f;
@@ -45,9 +43,18 @@ bool IsShunned(const Collider& trigger, const Character::EntityCarryController& 
 
 } // namespace
 
-Terrain::Terrain(const Lot& lot, Vec2 towards, const Collider* welcome) : _lot(lot) {
-    const Vec2 farCorner = glm::max(lot.PlayerPoint(), towards) + Surroundings;
-    _corner = glm::floor(glm::min(lot.PlayerPoint(), towards) - Surroundings);
+Terrain Terrain::OnWayTo(Vec2 place, const Lot& lot, const Collider* welcome) {
+    constexpr float LongestDetour = 16;
+    return {lot, place, LongestDetour, welcome};
+}
+
+Terrain Terrain::Nearby(const Lot& lot, const Collider* welcome) {
+    return {lot, lot.PlayerPoint(), 8, welcome};
+}
+
+Terrain::Terrain(const Lot& lot, Vec2 towards, float margin, const Collider* welcome) : _lot(lot) {
+    const Vec2 farCorner = glm::max(lot.PlayerPoint(), towards) + margin;
+    _corner = glm::floor(glm::min(lot.PlayerPoint(), towards) - margin);
     _size = glm::ivec2((farCorner - _corner) / CellSize);
     _cells.resize(std::size_t(_size.x * _size.y));
 

@@ -9,9 +9,9 @@ class Terrain {
 public:
     using PlaceTest = std::function<bool(Vec2)>;
 
-    /// Covers the player's surroundings and those of `towards`. The trigger that is `welcome`, which may be
-    /// null, is not kept out of.
-    Terrain(const Lot& lot, Vec2 towards, const Collider* welcome);
+    /// Both take a trigger that is not to be kept out of, or null.
+    static Terrain OnWayTo(Vec2 place, const Lot& lot, const Collider* welcome);
+    static Terrain Nearby(const Lot& lot, const Collider* welcome);
 
     /// The corners of the cheapest way to a place within `reach` of the target, or else as near as there is.
     std::vector<Vec2> WayTo(const Footprint& target, float reach) const;
@@ -32,6 +32,9 @@ private:
         std::vector<int> previous;
         int end = 0;
     };
+
+    /// Covers the ground between the player and `towards`, and `margin` around that.
+    Terrain(const Lot& lot, Vec2 towards, float margin, const Collider* welcome);
 
     void AddTrigger(const Collider& trigger);
     void AddSolid(const Collider& solid);

@@ -22,23 +22,24 @@ bool Walker::IsTouching(const Collider& trigger) const {
 
 bool Walker::WalkInto(const Collider& trigger) {
     const Footprint ground = GroundOf(trigger);
-    return Travel(
-        [&] { return Terrain(_lot, ground.center, &trigger).WayTo(ground, _lot.PlayerRadius() - Depth); });
+    return Travel([&] {
+        return Terrain::OnWayTo(ground.center, _lot, &trigger).WayTo(ground, _lot.PlayerRadius() - Depth);
+    });
 }
 
 bool Walker::WalkUpTo(Vec2 point, float reach) {
-    return Travel([&] { return Terrain(_lot, point, nullptr).WayTo({.center = point}, reach); });
+    return Travel([&] { return Terrain::OnWayTo(point, _lot, nullptr).WayTo({.center = point}, reach); });
 }
 
 bool Walker::StepOutOf(const Collider& trigger) {
     const Footprint ground = GroundOf(trigger);
     const auto isOutside = [&](Vec2 point) { return ground.DistanceTo(point) > _lot.PlayerRadius() + Depth; };
-    return Travel([&] { return Terrain(_lot, ground.center, &trigger).WayToAny(isOutside); });
+    return Travel([&] { return Terrain::Nearby(_lot, &trigger).WayToAny(isOutside); });
 }
 
 bool Walker::StepAside() {
     return Travel([&] {
-        const Terrain terrain(_lot, _lot.PlayerPoint(), nullptr);
+        const Terrain terrain = Terrain::Nearby(_lot, nullptr);
         if (terrain.IsQuiet(_lot.PlayerPoint()))
             return std::vector{_lot.PlayerPoint()};
         return terrain.WayToAny([&](Vec2 point) { return terrain.IsQuiet(point); });
