@@ -48,6 +48,12 @@ double& CurrentWallet() {
     return Slot<State>().MoneyCountByType[MapsManager::CurrentMap().CurrencyType()];
 }
 
+/// Fractions that add up to a whole amount may fall a hair short of it, which labels would show as one less.
+double WithoutDrift(double balance) {
+    const double whole = std::round(balance);
+    return std::abs(balance - whole) < 1e-7 ? whole : balance;
+}
+
 void Save() {
     for (const auto& [type, balance] : Slot<State>().MoneyCountByType)
         ProgressManager::SetDouble(KeyOf(type), balance);
@@ -77,7 +83,7 @@ double EconomyManager::CurrentMoneyCount() {
 }
 
 void EconomyManager::AddMoney(double count, bool withAnimation) {
-    CurrentWallet() += count;
+    CurrentWallet() = WithoutDrift(CurrentWallet() + count);
     Save();
     CountForAchievements(count);
     OnChangeMoneyCount().Raise(CurrentMoneyCount());

@@ -33,7 +33,9 @@ void MoneyInFlight::Land(std::string_view mapId, double value, float incomeMulti
     if (flying == 0 || mapId != MapsManager::CurrentMap().Id())
         return;
     ProgressManager::SetDouble(KeyOf(mapId), flying - value < Crumb ? 0 : flying - value);
-    Economy::EconomyManager::AddMoney(value * incomeMultiplier, false);
+    // The float nearest to 1.4 is a little less, and would make 5 worth 6.9999999.
+    const double multiplier = std::round(double(incomeMultiplier) * 1e4) / 1e4;
+    Economy::EconomyManager::AddMoney(value * multiplier, false);
 }
 
 void MoneyInFlight::LandAll(std::string_view mapId, float incomeMultiplier) {

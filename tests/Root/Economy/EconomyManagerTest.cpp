@@ -1,5 +1,6 @@
 #include "Root/Economy/EconomyStateCheckerController.h"
 #include "Root/Economy/PriceFormatter.h"
+#include "Root/Production/MoneyInFlight.h"
 #include "Root/Progress/OfflineProgressManager.h"
 #include "Support/ProgressionTest.h"
 
@@ -19,6 +20,15 @@ TEST_F(EconomyManagerTest, EachMapHasItsOwnWalletAndAnOldSaveFillsTheFirst) {
     EXPECT_EQ(ProgressManager::GetString("x_money_count_GreenDollar"), "350");
     EXPECT_EQ(ProgressManager::GetString("x_money_count_BlueDollar"), "2600.5");
     EXPECT_EQ(AchievementCount("first-10k"), 2500);
+}
+
+TEST_F(EconomyManagerTest, BanknotesThatAddUpToAWholeAmountShowIt) {
+    StartOn();
+    Root::Production::MoneyInFlight::Add(FirstMapId, 100);
+    for (int note = 0; note < 30; ++note)
+        Root::Production::MoneyInFlight::Land(FirstMapId, 10.0 / 3, 1.4f);
+    EXPECT_EQ(PriceFormatter::FormatPrice(Money()), "240");
+    EXPECT_TRUE(EconomyManager::TrySpendMoney(240));
 }
 
 TEST_F(EconomyManagerTest, SpendsNoMoreThanTheBalanceAndAnnouncesWhatIsStored) {
