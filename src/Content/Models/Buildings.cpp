@@ -108,10 +108,6 @@ MeshPtr RoomSign(Room room, Setting setting) {
     });
 }
 
-MeshPtr Awning(float length, Setting setting) {
-    return StripedAwning(length, Trim(setting)).ToMesh();
-}
-
 MeshPtr DoorLeaf(Setting setting) {
     return OnceEach(setting, [](Setting where) {
         const Shape face{Panel(0.8f, 0.62f, Glass, 0.08f).At(0, 0.82f, -0.06f - Lift),

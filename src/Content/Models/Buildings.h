@@ -21,8 +21,6 @@ inline constexpr float FloorHeight = 0.02f;
 
 /// A board with the room's emblem, 2.4 x 1.6, to stand on top of a back wall.
 MeshPtr RoomSign(Room room, Setting setting);
-/// A striped awning along X, centred; it hangs from its origin and reaches 0.9 towards -Z.
-MeshPtr Awning(float length, Setting setting);
 
 /// One leaf of a swing door, 1.3 high, that reaches from its hinge at the origin along +X.
 MeshPtr DoorLeaf(Setting setting);

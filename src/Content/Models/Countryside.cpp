@@ -117,17 +117,6 @@ MeshPtr Rock(Setting setting, int variant) {
     });
 }
 
-MeshPtr GroundPatch(Setting setting, int variant) {
-    return OnceEachLevel(setting, std::abs(variant) % 4 + 1, 4, [](Setting where, int seed) {
-        const Color shade = where == Setting::Country ? Leaf : Sandstone,
-                    light = where == Setting::Country ? Straw : Cream;
-        // Each variant has its own height, so that unlike patches may overlap.
-        return Decal(Blot(2.6f, seed), Ground(where).Mixed(seed % 2 == 0 ? shade : light, 0.18f))
-            .Laid()
-            .Up(0.004f * static_cast<float>(seed));
-    });
-}
-
 MeshPtr HayBale() {
     return Once([] {
         const Shape half = Lathe(Straw, 10,

@@ -17,8 +17,6 @@ MeshPtr Flowers(int variant = 0);
 MeshPtr GrassTuft(Setting setting);
 /// A boulder with a pebble, about 1.5 x 0.8: grey, or red in the desert.
 MeshPtr Rock(Setting setting, int variant = 0);
-/// A flat blot about 5 across, a shade off the ground's colour, that breaks up empty land. Casts no shadow.
-MeshPtr GroundPatch(Setting setting, int variant = 0);
 
 /// A round bale on its side, 1.2 x 1.3.
 MeshPtr HayBale();

@@ -46,10 +46,6 @@ MeshPtr HintArrow() {
     });
 }
 
-MeshPtr GroundArrow() {
-    return Once([] { return Decal(Symbols::ArrowUp(), Plain).Laid().Up(MarkHeight); });
-}
-
 MeshPtr BuyFrame() {
     return Once([] {
         return (RoundCorners() +
@@ -60,16 +56,6 @@ MeshPtr BuyFrame() {
 
 MeshPtr BuyPlate() {
     return Once([] { return Panel(1.88f, 1.88f, Plain, 0.12f).Laid().Up(MarkHeight - Lift); });
-}
-
-MeshPtr StandMark() {
-    return Once([] {
-        const Shape foot =
-            Panel(0.22f, 0.36f, Plain, 0.07f).Up(0.12f) + Panel(0.18f, 0.17f, Plain, 0.05f).Up(-0.21f);
-        return (Border(Circle(0.7f, 20), 0.11f, Plain) + foot.Roll(-10).At(0.17f, 0, 0).Mirrored())
-            .Laid()
-            .Up(MarkHeight);
-    });
 }
 
 MeshPtr CornerMarks() {

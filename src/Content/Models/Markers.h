@@ -8,15 +8,11 @@ namespace Content::Models {
 
 /// A fat yellow arrow, 1.3 high, that points down at its origin.
 MeshPtr HintArrow();
-/// A flat arrow, 1 long, that points to +Z.
-MeshPtr GroundArrow();
 
 /// The dashed outline of a square of 2 x 2.
 MeshPtr BuyFrame();
 /// The rounded square within `BuyFrame`, just below it: the plate behind the icon and the price.
 MeshPtr BuyPlate();
-/// A ring, 1.4 across, around two footprints that face +Z: where a station is manned.
-MeshPtr StandMark();
 /// Four corners around a square of 2 x 2: where things are put down, picked up or paid.
 MeshPtr CornerMarks();
 

@@ -108,14 +108,6 @@ MeshPtr TrafficCone() {
     });
 }
 
-MeshPtr Bollard() {
-    return Once([] {
-        return Standing(
-            Lathe(Yellow, 6,
-                  {{0.15f, 0}, {0.15f, 0.45f}, {0.15f, 0.6f, Ink}, {0.15f, 0.72f, Yellow}, {0.08f, 0.8f}}));
-    });
-}
-
 MeshPtr Hydrant() {
     return Once([] {
         return Standing({Lathe(Red, 7,
@@ -126,13 +118,6 @@ MeshPtr Hydrant() {
                                 {0.14f, 0.78f, Red},
                                 {0, 0.86f}}),
                          Tube({{-0.3f, 0.42f, 0}, {0.3f, 0.42f, 0}}, 0.09f, White)});
-    });
-}
-
-MeshPtr WheelStop() {
-    return Once([] {
-        return Standing({Loft(Yellow, {{0, 1.5f, 0.3f}, {0.16f, 1.4f, 0.18f}}),
-                         Panel(0.22f, 0.18f, Ink).Row(3, {0.45f, 0, 0}).Laid().Up(0.16f + Lift)});
     });
 }
 

@@ -21,12 +21,8 @@ MeshPtr RoadSign(RoadSignKind kind);
 
 /// 0.55 x 0.7.
 MeshPtr TrafficCone();
-/// 0.3 x 0.8.
-MeshPtr Bollard();
 /// 0.6 x 0.85.
 MeshPtr Hydrant();
-/// A striped kerb that ends a parking place: 1.5 x 0.16 x 0.3.
-MeshPtr WheelStop();
 /// 1.8 x 1 x 0.7.
 MeshPtr Bench();
 /// A picnic table under a parasol: 2.4 x 2.6.

@@ -18,7 +18,8 @@ constexpr float HalfLane = SitePlan::LaneWidth / 2;
 constexpr float RoadWest = SitePlan::RoadX - HalfLane;
 constexpr float RoadEast = SitePlan::FarLaneX + HalfLane;
 constexpr float FarFenceX = RoadEast + 1.2f;
-constexpr float LandMargin = 45;
+/// The camera also goes to see a car that has just appeared, and looks on from there.
+constexpr float LandMargin = 75;
 /// A long fence is made of pieces, so that only those in view are drawn.
 constexpr float LongestFencePiece = 12;
 

@@ -11,7 +11,7 @@ constexpr float AisleX = SitePlan::AisleX;
 constexpr float Turn = SitePlan::TurnRadius;
 
 /// How far past the fence a car is out of sight: the camera sees much further north than south.
-constexpr float NorthOfSight = 31;
+constexpr float NorthOfSight = 37;
 constexpr float SouthOfSight = 18;
 constexpr float LaneChange = 8;
 constexpr float CrossingWidth = 1.7f;
@@ -24,13 +24,15 @@ Lane Row(float z, float fromX, float toX, bool isBay) {
 }
 
 std::vector<Lane> LanesOf(const SitePlan& plan) {
-    const auto [entry, nearEntry, exit] = RoadEndsOf(plan);
+    const auto [entry, farLaneEntry, exit] = RoadEndsOf(plan);
     const float top = plan.ParkingRows().back();
     const float merged = top + Turn + 1;
     std::vector<Lane> lanes{
         LaneThrough({OnGround(entry), OnGround(exit)}),
-        LaneThrough(
-            {OnGround(nearEntry), {nearEntry.x, merged + LaneChange}, {RoadX, merged}, {RoadX, top + Turn}}),
+        LaneThrough({OnGround(farLaneEntry),
+                     {farLaneEntry.x, merged + LaneChange},
+                     {RoadX, merged},
+                     {RoadX, top + Turn}}),
         LaneThrough(
             {{AisleX, top}, {AisleX, plan.exitRow}, {RoadX, plan.exitRow}, {RoadX, plan.exitRow - Turn}}),
         Row(plan.entranceRow, RoadX, AisleX, false)};
@@ -63,7 +65,7 @@ std::vector<Footprint> KeepOffOf(const SitePlan& plan) {
 RoadEnds RoadEndsOf(const SitePlan& plan) {
     const Rect lot = plan.Lot();
     return {.entry = {RoadX, 0, lot.Max().y + NorthOfSight},
-            .nearEntry = {SitePlan::FarLaneX, 0, plan.ParkingRows().back() + Turn + LaneChange + 4},
+            .farLaneEntry = {SitePlan::FarLaneX, 0, lot.Max().y + NorthOfSight},
             .exit = {RoadX, 0, lot.y - SouthOfSight}};
 }
 

@@ -8,8 +8,8 @@ namespace Content {
 /// Where cars appear and vanish, out of sight.
 struct RoadEnds {
     Vec3 entry;
-    /// Nearer, for the cars that the player is waiting for; on the far lane, where no other car passes.
-    Vec3 nearEntry;
+    /// For the tutorials' cars, which may be sent in the same moment as another.
+    Vec3 farLaneEntry;
     Vec3 exit;
 };
 

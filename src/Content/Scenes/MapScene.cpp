@@ -41,7 +41,7 @@ Root::Car::CarManagementController& AddCars(SceneObject& root, const SitePlan& p
     const RoadEnds ends = RoadEndsOf(plan);
     SceneObject& object = root.AddChild("Cars");
     auto& cars = object.Add<Root::Car::CarManagementController>();
-    cars.trainGenerationPoint = object.AddChild("NearEntry", ends.nearEntry, southward);
+    cars.trainGenerationPoint = object.AddChild("FarLaneEntry", ends.farLaneEntry, southward);
     cars.fuelGenerationPoint = object.AddChild("Entry", ends.entry, southward);
     cars.parkingGenerationPoint = cars.deliveryGenerationPoint = cars.fuelGenerationPoint;
     cars.exitPoint = object.AddChild("Exit", ends.exit);

@@ -19,6 +19,8 @@ constexpr float ShrubSpacing = 0.85f;
 constexpr float WildsSpacing = 3.4f;
 /// How far from the lot the camera can see.
 constexpr float WildsDepth = 28;
+/// How far it sees to the sides of the road when it goes north to meet a car.
+constexpr float ApproachDepth = 10;
 /// A tree nearer than this to the fence could hide the player.
 constexpr float TreeSetback = 3.2f;
 constexpr float FenceSetback = 1.1f;
@@ -103,12 +105,18 @@ void AddShrubs(SceneObject& parent, const Rect& bed, Setting setting) {
 
 void AddWilds(SceneObject& root, const SitePlan& plan, const std::vector<Rect>& clearings) {
     SceneObject& wilds = root.AddChild("Wilds");
-    Scatter(Shrunk(plan.Lot(), -WildsDepth), WildsSpacing, [&](Vec2 point, RandomSequence& chance) {
+    const auto grow = [&](Vec2 point, RandomSequence& chance) {
         const float distance = DistanceFromLot(plan, point);
         const auto isCleared = [&](const Rect& clearing) { return clearing.Contains(point); };
         if (distance > FenceSetback && std::ranges::none_of(clearings, isCleared))
             Plant(wilds, WildPlant(plan.setting, distance > TreeSetback, chance), point, chance);
-    });
+    };
+    const Rect around = Shrunk(plan.Lot(), -WildsDepth);
+    const Rect roadside = RoadsideOf(plan);
+    Scatter(around, WildsSpacing, grow);
+    Scatter(Paving::Between({roadside.x - ApproachDepth, around.Max().y},
+                            roadside.Max() + Vec2{ApproachDepth, 0}),
+            WildsSpacing, grow);
 }
 
 } // namespace Content

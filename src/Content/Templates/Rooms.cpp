@@ -3,6 +3,7 @@
 #include "Content/Models/FuelStation.h"
 #include "Content/Models/Placing.h"
 #include "Content/Templates/Production.h"
+#include "Engine/Navigation/Footprint.h"
 #include "Root/UnitsUpgrades/PlayerUpgradesZoneController.h"
 
 namespace Content::Templates {
@@ -11,10 +12,6 @@ using Models::WallKind;
 using Root::Environment::DoorController;
 
 namespace {
-
-Vec3 OnFloor(Vec2 point) {
-    return {point.x, 0, point.y};
-}
 
 /// `side` is -1 for the left leaf and 1 for the right one. Each swings away from whoever comes.
 Root::Environment::WrappedDoorPanel AddLeaf(SceneObject& door, float side, Setting setting) {
@@ -31,7 +28,8 @@ Root::Environment::WrappedDoorPanel AddLeaf(SceneObject& door, float side, Setti
 
 SceneObject& AddWall(SceneObject& parent, Vec2 from, Vec2 to, WallKind kind, Setting setting) {
     SceneObject& wall = Models::AddModel(parent, Models::Wall(from, to, kind, setting));
-    SceneObject& body = wall.AddChild("Wall", OnFloor((from + to) / 2.f), {0, YawOf(OnFloor(to - from)), 0});
+    SceneObject& body =
+        wall.AddChild("Wall", AtHeight((from + to) / 2.f), {0, YawOf(AtHeight(to - from)), 0});
     AddSolid(body, {Models::WallThickness, 2, Distance(from, to) + Models::WallThickness});
     return wall;
 }
@@ -52,7 +50,7 @@ DoorController& AddDoor(SceneObject& parent, Vec3 position, float yaw, Setting s
 void AddRoom(SceneObject& parent, Rect plot, float doorZ, Models::Room room, Setting setting,
              WestSide westSide) {
     const float west = plot.x, south = plot.y, east = plot.Max().x, north = plot.Max().y;
-    Models::AddFlatModel(parent, Models::Floor(plot.Size(), room), OnFloor(plot.Center()));
+    Models::AddFlatModel(parent, Models::Floor(plot.Size(), room), AtHeight(plot.Center()));
     AddWall(parent, {west, north}, {east, north}, WallKind::Windows, setting);
     AddWall(parent, {west, south}, {east, south}, WallKind::Low, setting);
     if (westSide == WestSide::Wall)
@@ -66,7 +64,7 @@ void AddRoom(SceneObject& parent, Rect plot, float doorZ, Models::Room room, Set
 Structure AddUpgradesRoom(SceneObject& parent, Rect plot, Setting setting) {
     constexpr float DoorZ = -0.5f;
     const Vec2 half = plot.Size() / 2.f;
-    Structure structure(parent, "upgrades-room", setting, OnFloor(plot.Center()));
+    Structure structure(parent, "upgrades-room", setting, AtHeight(plot.Center()));
     structure.SoldAt({half.x + 1.35f, 0, DoorZ}).Locked();
 
     SceneObject& room = structure.Area();

@@ -18,7 +18,6 @@ public:
     void AddArrow(Vec3 position, Quat rotation);
     void ClearArrows();
     int GetActiveArrowsCount() const { return static_cast<int>(_activeArrows.size()); }
-    const std::vector<Ref<SceneObject>>& ActiveArrows() const { return _activeArrows; }
 
 protected:
     /// Makes the target the goal, with the text of that translation key.

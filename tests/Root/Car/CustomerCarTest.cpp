@@ -1,6 +1,7 @@
 #include "Engine/Navigation/PathAgent.h"
 #include "Root/Car/CarRoutesManager.h"
 #include "Root/Common/GameLayers.h"
+#include "Root/Common/Tags.h"
 #include "Root/GasProduction/CarFuellerController.h"
 #include "Root/Npc/CustomerCar/Tasks/CarGoToExitTask.h"
 #include "Root/Npc/CustomerCar/Tasks/CarPickupTask.h"
@@ -123,7 +124,7 @@ TEST_F(CustomerCarTest, AfterTheDriveThroughCarsParkOrElseFuelOrElseLeave) {
         EXPECT_LT(car->Position().z, plan.Lot().Max().y);
 }
 
-TEST_F(CustomerCarTest, TheFirstFuelCarComesSoonAndFromNearAndTheNextAfterTheInterval) {
+TEST_F(CustomerCarTest, TheFirstFuelCarComesSoonOnTheFarLaneAndTheNextAfterTheInterval) {
     Open(2);
     ASSERT_TRUE(Eventually([&] { return Cars().size() == 1; }, 1));
     EXPECT_EQ(Cars()[0]->Position(), map->cars.trainGenerationPoint->Position());
@@ -160,6 +161,20 @@ TEST_F(CustomerCarTest, ModelsAreDrawnByWeightAmongThoseOfTheLevelAndOneMoneyLov
     EXPECT_EQ(drawn[3], 0);
     EXPECT_EQ(looks, 1);
     EXPECT_EQ(ProgressManager::GetInt("FirstMoneyLover"), 1);
+}
+
+TEST_F(CustomerCarTest, TheBumpersRestAfterAMoveToANewPlaceOnly) {
+    OpenQuiet(2);
+    Car& car = IdleCar();
+    const auto isArmedAfterMoveTo = [&](Vec3 place) {
+        car.MoveToTarget(place);
+        return std::ranges::any_of(car.GetObject().FindAllInChildren<Component>(),
+                                   [](const auto* part) { return part->HasTag(Root::Tags::KnockingBumper); });
+    };
+    EXPECT_FALSE(isArmedAfterMoveTo({7, 0, 50}));
+    Wait(1.6);
+    EXPECT_TRUE(isArmedAfterMoveTo({7, 0, 50}));
+    EXPECT_FALSE(isArmedAfterMoveTo({7, 0, 40}));
 }
 
 TEST_F(CustomerCarTest, ADeactivatedParkingLineIsCountedButNeverHandedOut) {

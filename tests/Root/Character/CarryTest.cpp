@@ -66,4 +66,9 @@ TEST_F(CarryTest, TheMaxLabelShowsWhileTheStackIsFull) {
     EXPECT_TRUE(isShown());
     Hands().FreeObjects("*", 1);
     EXPECT_FALSE(isShown());
+
+    using namespace Root::UnitsUpgrades;
+    Load(Hands(), "product", 1);
+    EntitiesTempBoostManager::AddBoost(TempBoostType::Capacity, 2, 10);
+    EXPECT_FALSE(isShown()) << "the stack has room again";
 }

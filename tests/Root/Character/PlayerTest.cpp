@@ -1,8 +1,11 @@
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Navigation/WalkAgent.h"
+#include "Root/Character/PlayerKartingController.h"
 #include "Root/Character/PlayerKnockingDownController.h"
 #include "Root/Npc/Common/EntityController.h"
 #include "Root/Npc/Common/States/EntityIdleState.h"
+#include "Root/UnitsUpgrades/EntitiesTempBoostManager.h"
 #include "Support/StationTest.h"
 
 using PlayerTest = StationTest;
@@ -68,4 +71,16 @@ TEST_F(PlayerTest, AMovingCarKnocksThemOverForASecond) {
     EXPECT_TRUE(player->PlayerNotMoving());
     EXPECT_THAT(player->GetObject().Up(), IsAt(0, 1, 0));
     EXPECT_NEAR(player->Position().y, 0, 0.05);
+}
+
+TEST_F(PlayerTest, AKartIsHeardIdlingOrRunningAndNeverBoth) {
+    using namespace Root::UnitsUpgrades;
+    EntitiesTempBoostManager::AddBoost(TempBoostType::Speed, 1, 10, TempBoostBonus::Karting);
+    const auto& kart = *Scenes::FindFirst<Root::Character::PlayerKartingController>();
+    for (const bool isDriving : {false, true, false}) {
+        InputFeed::SetKey(*KeyNamed("D"), isDriving);
+        Frame(2);
+        EXPECT_EQ(kart.idleSound->IsPlaying() && !kart.idleSound->mute, !isDriving);
+        EXPECT_EQ(kart.runSound->IsPlaying() && !kart.runSound->mute, isDriving);
+    }
 }

@@ -186,3 +186,16 @@ TEST_F(FuelTest, AHoseIsSimulatedOnlyWhileItCanBeSeenToChange) {
     Frame(3);
     EXPECT_THAT(updater.solvers, testing::ElementsAre(&solver));
 }
+
+TEST_F(FuelTest, ACarStopsBouncingWhenItsNozzleIsTakenOutInTheFrameThatFilledIt) {
+    BringBlueCar();
+    Gas() = 10;
+    auto& worker = SpawnCarrier({});
+    pump->HolderOf(Blue)->TakeOrReleaseGasNozzle(worker, false);
+    Hole().TakeOrReleaseGasNozzle(worker, false);
+    ASSERT_TRUE(Eventually([&] { return task->IsFull(); }));
+    ASSERT_TRUE(task->CarController->IsActiveFueling);
+    Hole().TakeOrReleaseGasNozzle(worker, false);
+    Frame(2);
+    EXPECT_FALSE(task->CarController->IsActiveFueling);
+}

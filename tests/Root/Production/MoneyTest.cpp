@@ -1,4 +1,5 @@
 #include "Content/Templates/Production.h"
+#include "Root/GasProduction/SimpleMoneyMakerController.h"
 #include "Root/UnitsUpgrades/EntityStatsManager.h"
 #include "Support/StationTest.h"
 
@@ -108,4 +109,16 @@ TEST_F(MoneyTest, BanknotesInFlightNeverReachAnotherMapsWallet) {
     Restart();
     Open();
     EXPECT_EQ(Money(), 400);
+}
+
+TEST_F(MoneyTest, AMoneyMakerPaysAtItsIntervalWhileItIsSwitchedOn) {
+    auto& maker = Spawn().Add<Root::GasProduction::SimpleMoneyMakerController>();
+    maker.delay = 2;
+    maker.moneyCount = 7;
+    maker.moneyProducerController = pile;
+    for (const bool isActive : {false, true, false}) {
+        maker.OnChangeActive(isActive);
+        Wait(5);
+    }
+    EXPECT_DOUBLE_EQ(pile->Total(), 14);
 }

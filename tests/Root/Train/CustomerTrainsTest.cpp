@@ -162,6 +162,17 @@ TEST_F(CustomerTrainsTest, TheToiletTutorialEndsAlsoWhenTwoStallsAreNeverDirtyAt
     EXPECT_TRUE(toilet->IsTrainPassed());
 }
 
+TEST_F(CustomerTrainsTest, TheToiletTutorialSendsAnotherCarForOneThatLetNobodyOut) {
+    auto& places = customers->toiletController->toiletQueue->maxQueue;
+    places = 0;
+    BuyUpTo("parking-1");
+    Wait(30);
+    EXPECT_EQ(toilet->CurrentStep(), 1);
+    EXPECT_EQ(Scenes::FindFirst<Root::Parking::ParkingLineController>()->moneyProducer->Total(), 10);
+    places = 2;
+    EXPECT_TRUE(Reaches(*toilet, 3));
+}
+
 TEST_F(CustomerTrainsTest, TheShopTutorialHasTwoCustomersServed) {
     OpenShop();
     StayAt(*shop->warehouseController, 3);

@@ -99,3 +99,17 @@ TEST_F(GasTrainTest, ItsGoalsLeadThroughToTheEndAcrossARestart) {
     Wait(2);
     EXPECT_NEAR(Money(), 60, 0.2);
 }
+
+TEST_F(GasTrainTest, ItsCarComesAsSoonAsThePumpIsFree) {
+    Walk(1);
+    FollowGoal("Build a fuel pump");
+    const auto booking = pumps->TryGetFuelTask();
+    for (const char* goal :
+         {"Build the fuel tank", "Fill the tank from the tanker", "Fill the tank from the tanker"})
+        FollowGoal(goal);
+    Wait(1);
+    EXPECT_EQ(Train().GetActiveArrowsCount(), 0);
+    booking->Complete();
+    FollowGoal("Fuel the car");
+    FollowGoal("Fuel the car");
+}

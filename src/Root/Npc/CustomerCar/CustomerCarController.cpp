@@ -78,8 +78,10 @@ void CustomerCarController::GreetFirstMoneyLover() {
 }
 
 void CustomerCarController::MoveToTarget(Vec3 target) {
+    // The drive-through sends its cars to their places in every frame, and that is no new move.
+    const bool isNewMove = PathAgent() && Flat(PathAgent()->Destination()) != Flat(target);
     EntityController::MoveToTarget(target);
-    if (!_knockingBumpers.empty())
+    if (isNewMove && !_knockingBumpers.empty())
         Run(PauseBumpers());
 }
 

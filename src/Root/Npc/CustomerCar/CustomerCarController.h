@@ -38,7 +38,7 @@ public:
     const Ref<GasProduction::CarFuellerController>& FuelController() const { return _fuelController; }
     float RevenueMultiplier() const { return _revenueMultiplier; }
 
-    /// The bumpers knock nobody over for the first moments of the move.
+    /// The bumpers knock nobody over for the first moments of a move to a new place.
     void MoveToTarget(Vec3 target) override;
     /// While not active, the ground under the car is an obstacle to other cars.
     void SetRoutePartActiveBelowCar(bool active);

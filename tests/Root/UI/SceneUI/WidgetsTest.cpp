@@ -3,6 +3,7 @@
 #include "Engine/Canvas/RectTransform.h"
 #include "Engine/Graphics/Camera.h"
 #include "Root/Train/GoalLabelUIController.h"
+#include "Root/UI/SceneUI/FollowSceneElement.h"
 #include "Root/UI/SceneUI/SceneUIController.h"
 #include "Root/UI/SceneUI/TargetDirectionUIController.h"
 #include "Support/StationTest.h"
@@ -30,6 +31,14 @@ TEST_F(WidgetsTest, AWidgetFollowsItsTargetAndGoesWithItEvenWhileHidden) {
     Frame(2);
     EXPECT_FALSE(sign);
     EXPECT_FALSE(hidden);
+}
+
+TEST_F(WidgetsTest, AFollowingElementHangsTwoAboveItsTarget) {
+    SceneObject& element = SceneUIController::Instance().canvas->AddChild("Element");
+    const auto& rect = element.Add<RectTransform>();
+    element.Add<FollowSceneElement>().target = Spawn({2, 0, 3});
+    Wait(1);
+    EXPECT_LT(Distance(rect.ScreenPosition(), Vec2(Camera::Main()->WorldToScreen({2, 2, 3}))), 0.1);
 }
 
 TEST_F(WidgetsTest, AnIndicatorPulsesAboutItsOwnScaleAgainAndAgain) {

@@ -1,0 +1,276 @@
+#include "Content/Models/Vehicles.h"
+#include "Content/Scenes/DesignPlan.h"
+#include "Content/Scenes/Grounds.h"
+#include "Content/Scenes/SecondPlan.h"
+#include "Engine/Graphics/Camera.h"
+#include "Engine/Navigation/NavigationGraph.h"
+#include "Engine/Physics/Physics.h"
+#include "Root/Cafe/CafeTableController.h"
+#include "Root/Camera/CameraScheduler.h"
+#include "Root/Car/CarManagementController.h"
+#include "Root/Character/Player.h"
+#include "Root/Common/Tags.h"
+#include "Root/GasProduction/GasPumpController.h"
+#include "Root/GasProduction/GasTankHelperController.h"
+#include "Root/KitchenProduction/DeliveryTableController.h"
+#include "Root/Parking/ParkingLineController.h"
+#include "Root/Progress/MapsManager.h"
+#include "Root/ShopProduction/Store/ProductTableController.h"
+#include "Root/StructureUpgrades/BuyPointController.h"
+#include "Root/StructureUpgrades/ProductionStructureUnlockController.h"
+#include "Root/StructureUpgrades/ProductionStructuresManager.h"
+#include "Root/ToiletProduction/ToiletStallController.h"
+#include "Root/Train/IBaseTrainController.h"
+#include "Support/StoryTest.h"
+#include "drive/Purchases.h"
+
+#include <set>
+
+using namespace Root::GasProduction;
+using namespace Root::StructureUpgrades;
+using Root::Car::CarManagementController;
+using Root::Parking::ParkingLineController;
+using Site = ProductionStructureUnlockController;
+
+namespace {
+
+constexpr float PlayerRadius = 0.35f;
+const Vec3 South = -Axis::Forward;
+
+struct Lot {
+    const char* mapId;
+    Content::SitePlan (*plan)();
+    bool hasDriveThrough;
+};
+
+Volume PlayerAt(Vec3 place) {
+    return Volume::Capsule(Flat(place) + Axis::Up, PlayerRadius, 1.6f);
+}
+
+/// What stands in the way of the player and does not move.
+std::vector<Volume> Solids() {
+    std::vector<Volume> solids;
+    for (const Collider* collider : Physics::AllColliders())
+        if (!collider->IsTrigger() && !collider->HasTag(Root::Tags::Player) &&
+            collider->Bounds().max.y > 0.3f)
+            solids.push_back(collider->WorldVolume());
+    return solids;
+}
+
+std::vector<Vec3> CornersOf(const Bounds& box) {
+    std::vector<Vec3> corners;
+    for (int i = 0; i < 8; ++i)
+        corners.push_back(glm::mix(box.min, box.max, glm::bvec3(i & 1, i & 2, i & 4)));
+    return corners;
+}
+
+/// The rules that keep a lot from locking up, on the game's own scenes, with no traffic and no tutorials.
+class LotRulesTest : public StoryTest, public testing::WithParamInterface<Lot> {
+protected:
+    void SetUp() override {
+        // The tallest screen sees furthest.
+        options.size = App::PixelSize{490, 1078};
+        Drive::WriteBoughtSave(options.dataDirectory, GetParam().mapId, 1);
+        Play("wait 5");
+        cars = CarManagementController::Instance();
+        cars->SetEnabled(false);
+        for (Component* component : Scenes::FindAll<Component>())
+            if (dynamic_cast<Root::Train::IBaseTrainController*>(component))
+                component->SetEnabled(false);
+        player = Scenes::FindFirst<Root::Character::Player>();
+    }
+
+    static Ref<BuyPointController> PointOnOffer(const Site& site) {
+        const auto point = site.ProductionStructure()->CurrentLevel == 0 ? site.buyPoint
+                           : site.upgradesPoints.empty()                 ? nullptr
+                                                                         : site.upgradesPoints[0].controller;
+        return point && point->GetObject().IsActive() ? point : nullptr;
+    }
+
+    /// Buys all that buy points offer, and passes the steps that have none. Each purchase is reported after
+    /// what it brings has settled.
+    void BuyAll(const std::function<void(const Site&, const BuyPointController&)>& onBought = {}) {
+        auto& map = Root::Progress::MapsManager::CurrentMap();
+        for (bool hasBought = true; hasBought;) {
+            const Site* site =
+                FirstWhere(Scenes::FindAll<Site>(), [](auto* s) { return bool(PointOnOffer(*s)); });
+            const auto point = site ? PointOnOffer(*site) : nullptr;
+            if (site) {
+                auto& structure = ProductionStructuresManager::GetProductionStructure(site->structureId, map);
+                ProductionStructuresManager::ChangeLevel(structure, structure.CurrentLevel + 1);
+            }
+            hasBought = site || Drive::BuyNext(map);
+            Play("wait 0.6");
+            if (site && onBought)
+                onBought(*site, *point);
+        }
+    }
+
+    /// Whether the player can walk from their start to the place, on the lot as it now is.
+    bool CanWalkTo(Vec2 place) {
+        std::vector<Footprint> obstacles;
+        for (const Volume& solid : Solids())
+            obstacles.push_back(Footprint::Under(solid));
+        ground.SetObstacles(obstacles);
+        ground.Rebuild();
+        return Distance(ground.FindPath(*ground.Nearest(OnGround(plan.playerStart)), place).back(), place) <
+               0.1f;
+    }
+
+    /// The holders whose triggers the player touches on a straight walk.
+    static std::vector<GasPumpHolderController*> HoldersTouched(Vec3 from, Vec3 to) {
+        return Filtered(Scenes::FindAll<GasPumpHolderController>(), [&](const auto* holder) {
+            return Sweep(PlayerAt(from), Normalized(Flat(to - from)), Length(Flat(to - from)),
+                         holder->template Get<Collider>().WorldVolume())
+                .has_value();
+        });
+    }
+
+    template <class T>
+    static size_t CountIn(std::string_view structureId) {
+        const auto isIt = [&](const Site* site) { return site->structureId == structureId; };
+        return FirstWhere(Scenes::FindAll<Site>(), isIt)->GetObject().template FindAllInChildren<T>().size();
+    }
+
+    const Content::SitePlan plan = GetParam().plan();
+    /// The fenced lot, and the road beside it.
+    const Rect playerArea{plan.Lot().x, plan.Lot().y, Content::RoadsideOf(plan).Max().x - plan.Lot().x,
+                          plan.Lot().height};
+    WalkMesh ground{playerArea, PlayerRadius};
+    Ref<CarManagementController> cars;
+    Ref<Root::Character::Player> player;
+};
+
+} // namespace
+
+TEST_P(LotRulesTest, AllIsSoldOffTheLanesAndNothingLandsOnThePlayerOrShutsThemIn) {
+    BuyAll([&](const Site& site, const BuyPointController& point) {
+        SCOPED_TRACE(fmt::format("{} {}", site.structureId, site.ProductionStructure()->CurrentLevel));
+        const Volume trigger = point.Get<Collider>().WorldVolume();
+        const Footprint square = Footprint::Under(trigger);
+        EXPECT_TRUE(CanWalkTo(square.center));
+        for (const Collider* solid : site.GetObject().FindAllInChildren<Collider>())
+            if (!solid->IsTrigger() && solid->IsEnabled())
+                EXPECT_GE(GapBetween(trigger, solid->WorldVolume()).distance, PlayerRadius)
+                    << solid->GetObject().Name();
+        for (const Lane& lane : NavigationGraph::Active()->lanes)
+            EXPECT_GT(square.DistanceTo(lane.track.At(lane.track.Nearest(square.center)).point),
+                      Content::Models::CarSize.x / 2);
+    });
+
+    for (const Site* site : Scenes::FindAll<Site>(Inactive::Include))
+        EXPECT_EQ(site->ProductionStructure()->CurrentLevel,
+                  std::max(site->ProductionStructure()->CurrentMaxLevel, 1))
+            << site->structureId;
+    for (const auto& structure : Root::Progress::MapsManager::CurrentMap().Structures())
+        if (!structure.Id.starts_with("train-") && !structure.Id.starts_with("feature-"))
+            EXPECT_TRUE(std::ranges::any_of(Scenes::FindAll<Site>(), [&](auto* s) {
+                return s->structureId == structure.Id;
+            })) << structure.Id;
+}
+
+TEST_P(LotRulesTest, EveryHoseReachesAndEveryHolderHasAWayOfItsOwn) {
+    BuyAll();
+    const auto& tank = *Scenes::FindFirst<GasTankHelperController>();
+    const auto& tanker = *tank.nozzleController->Holder();
+    EXPECT_LT(Distance(tanker.defaultPosition->Position(), tank.gasTank->nozzlePosition->Position()), 8);
+    EXPECT_THAT(HoldersTouched(tank.gasTankerCarPoint->Position(), tank.gasTankPoint->Position()),
+                testing::ElementsAre(&tanker));
+
+    float tankerToCar = INFINITY;
+    for (const auto* pump : Scenes::FindAll<GasPumpController>()) {
+        SCOPED_TRACE(pump->number);
+        const Vec3 hole = pump->carPosition->ToWorld(Content::Models::CarNozzlePoint);
+        EXPECT_LT(Distance(hole, pump->Position()),
+                  Distance(pump->carPosition->Position() + Axis::Up * hole.y, pump->Position()));
+        tankerToCar = std::min(tankerToCar, Distance(hole, tanker.defaultPosition->Position()));
+
+        // Along the car, and then straight up to the holder.
+        const Vec3 atHole = hole - South * 0.3f;
+        for (const auto& holder : pump->nozzleHolders) {
+            const Vec3 before{holder->Position().x, 0, atHole.z};
+            EXPECT_LT(Distance(hole, holder->defaultPosition->Position()), 8);
+            EXPECT_THAT(HoldersTouched(atHole, before), testing::IsEmpty());
+            EXPECT_THAT(HoldersTouched(before, holder->Position()), testing::ElementsAre(holder.Get()));
+        }
+        if (pump->number == 1)
+            EXPECT_TRUE(pump->HolderOf(CarFuelType::Blue) && pump->HolderOf(CarFuelType::Red));
+    }
+    EXPECT_LT(tankerToCar, tanker.warningDistance);
+}
+
+TEST_P(LotRulesTest, ThereIsRoomForTwoWhereverTwoComeTogetherAndEveryPileHasItsOwnId) {
+    BuyAll();
+    EXPECT_EQ(CountIn<Root::ToiletProduction::ToiletStallController>("toilet-room-1"), 2u);
+    EXPECT_GE(CountIn<ParkingLineController>("parking-1"), 2u);
+    for (const auto* table : Scenes::FindAll<Root::Cafe::CafeTableController>())
+        EXPECT_EQ(table->seats.size(), 2u);
+    for (const auto* table : Scenes::FindAll<Root::ShopProduction::Store::ProductTableController>()) {
+        EXPECT_GE(table->slots.size(), 2u);
+        for (const auto& slot : table->slots)
+            EXPECT_EQ(slot.producer->GetCapacity(), 3);
+    }
+    EXPECT_EQ(cars->deliveryTableController->HaveFreePlace(), GetParam().hasDriveThrough);
+
+    std::set<std::string> ids{""};
+    for (const auto* pile : Scenes::FindAll<Root::Production::MoneyProducerController>())
+        EXPECT_TRUE(ids.insert(pile->id).second) << pile->id;
+}
+
+TEST_P(LotRulesTest, ACarCanGoOnFromEachStopToEveryLaterOne) {
+    BuyAll();
+    using Stops = std::vector<Ref<SceneObject>>;
+    Stops driveThrough, parking, pumps;
+    if (GetParam().hasDriveThrough)
+        driveThrough = {cars->deliveryTableController->firstCarPosition};
+    for (const auto* line : Scenes::FindAll<ParkingLineController>())
+        parking.push_back(line->carPosition);
+    for (const auto* pump : Scenes::FindAll<GasPumpController>())
+        pumps.push_back(pump->carPosition);
+
+    Stops earlier{cars->deliveryGenerationPoint};
+    for (const Stops& stops : {driveThrough, parking, pumps, Stops{cars->exitPoint}}) {
+        for (const auto& from : earlier) {
+            for (const auto& to : stops) {
+                const GroundPose pose{OnGround(from->Position()), OnGround(from->Forward())};
+                const Track way = NavigationGraph::Active()->Roads().FindWay(pose, OnGround(to->Position()));
+                EXPECT_LT(Distance(way.Poses().back().point, OnGround(to->Position())), 0.1f);
+            }
+        }
+        earlier.insert(earlier.end(), stops.begin(), stops.end());
+    }
+}
+
+TEST_P(LotRulesTest, CarsComeAndGoOutOfSightAndTheLandNeverEndsInView) {
+    // The camera keeps its angle, so what it sees moves with the player.
+    Root::Camera::CameraScheduler::Block("test");
+    Play("wait 5");
+    const View view = Camera::Main()->GetView();
+    const auto isSeenFrom = [&](Vec2 stand, Vec3 point) {
+        const Vec3 pixel = view.ToScreen(point - AtHeight(stand) + Flat(player->Position()));
+        return pixel.z > 0 && ScreenRect().Contains(pixel);
+    };
+
+    const Rect land = Content::LandOf(plan);
+    for (const auto& end : {cars->trainGenerationPoint, cars->fuelGenerationPoint, cars->exitPoint}) {
+        const Vec3 half = Flat(Content::Models::CarSize) / 2.f;
+        const Bounds car{end->Position() - half,
+                         end->Position() + half + Axis::Up * Content::Models::CarSize.y};
+        bool isSeen = false;
+        for (float z = playerArea.y; z <= playerArea.Max().y; z += 0.5f)
+            for (const Vec3& corner : CornersOf(car))
+                isSeen = isSeen || isSeenFrom({end->Position().x, z}, corner);
+        EXPECT_FALSE(isSeen) << end->Name();
+
+        // The camera goes to see some cars as they appear.
+        if (end != cars->exitPoint)
+            EXPECT_FALSE(isSeenFrom(OnGround(end->Position()), {end->Position().x, 0, land.Max().y}))
+                << end->Name();
+    }
+    EXPECT_FALSE(isSeenFrom(playerArea.Min(), {playerArea.x, 0, land.y}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, LotRulesTest,
+                         testing::Values(Lot{"inception", Content::DesignPlan::Site, false},
+                                         Lot{"second_map", Content::SecondPlan::Site, true}),
+                         [](const auto& lot) { return std::string(lot.param.mapId); });
