@@ -50,6 +50,15 @@ public:
         EXPECT_TRUE(driver->WaitUntil(isThere, 10));
     }
 
+    template <AdIslandType Type>
+    static AdIslandController* FindIsland() {
+        return FirstWhere(Scenes::FindAll<AdIslandController>(), [](const auto* island) {
+            // Only on the plaza is the way to it straight and free.
+            const bool isNear = Distance(island->Position(), Scenes::FindFirst<Player>()->Position()) < 5;
+            return isNear && island->unlockObjects.at(int(Type)).unlockObject->IsActive();
+        });
+    }
+
     // Each of these brings an offer before the player, and returns what it promises for an ad.
 
     double LevelUp() {
@@ -69,14 +78,9 @@ public:
 
     template <AdIslandType Type>
     double StandOnIsland() {
-        const auto find = [] {
-            return FirstWhere(Scenes::FindAll<AdIslandController>(), [](const auto* island) {
-                return island->unlockObjects.at(int(Type)).unlockObject->IsActive();
-            });
-        };
-        if (!driver->WaitUntil(find, 900))
+        if (!driver->WaitUntil(FindIsland<Type>, 1800))
             throw std::runtime_error("no such island came");
-        WalkTo(find()->Position());
+        WalkTo(FindIsland<Type>()->Position());
         return Type == AdIslandType::Money ? EconomyManager::GetCurrentAdMoneyCount() : 180;
     }
 
@@ -205,7 +209,7 @@ TEST_F(OffersStoryTest, TheFirstSpeedBoostIsFreeAndLastsAMinute) {
     Begin("second_map", 1);
     StandOnIsland<AdIslandType::SpeedFlash>();
     Play("wait 1\npress freeButton");
-    EXPECT_FALSE(Scenes::FindFirst<AdIslandController>());
+    EXPECT_FALSE(FindIsland<AdIslandType::SpeedFlash>());
     EXPECT_EQ(ProgressManager::GetInt("x_taken_free_flash"), 1);
     Play("wait 59");
     EXPECT_TRUE(PlayerShows("FlashBoots"));

@@ -21,8 +21,8 @@ inline constexpr float LoopWest = -32;
 
 inline const Vec3 GasWorkerPosts[] = {{-3.8f, 0, -3.1f}, {-3.8f, 0, -9.1f}};
 
-/// Free ground, 2.4 across, that the player often passes.
-inline const Vec3 AdIslandPlaces[] = {{3.5f, 0, 6.3f}, {-14.4f, 0, -0.2f}, {-14.4f, 0, 10.5f},
-                                      {-14.4f, 0, 23}, {-11.2f, 0, 36},    {-11.2f, 0, -13}};
+/// Free ground, 2.4 across, that the player often passes and no wall hides.
+inline const Vec3 AdIslandPlaces[] = {{3.5f, 0, 6.3f}, {-14.4f, 0, -0.8f}, {-11.2f, 0, 11},
+                                      {-11.2f, 0, 23}, {-11.2f, 0, 36},    {-11.2f, 0, -8}};
 
 } // namespace Content::SecondPlan

@@ -68,7 +68,7 @@ void BuildCard(SceneObject& card) {
 
 /// A column at the left edge, as high as its children.
 SceneObject& AddList(Parent parent, std::string_view name, float width) {
-    Stack& list = AddColumn(parent, name, At(Anchor::Left, {width / 2, 0}, {width, 0}), 16);
+    Stack& list = AddColumn(parent, name, At(Anchor::Left, {0, 0}, {width, 0}), 16);
     list.fitsContent = true;
     return list.GetObject();
 }

@@ -36,7 +36,8 @@ Template AdIsland(Setting setting) {
             prize.Add<Hovering>();
             island.Add<AdIslandController>().unlockObjects = {
                 {AdIslandType::Money, Models::AddModel(prize, Models::MoneyPrize(setting))},
-                {AdIslandType::SpeedFlash, Models::AddModel(prize, Models::BootsPrize())},
+                {AdIslandType::SpeedFlash,
+                 Models::AddModel(prize, Models::BootsPrize()).SetLocalScale(1.25f)},
                 {AdIslandType::SpeedKarting, Models::AddModel(prize, Models::Kart()).SetLocalScale(0.75f)}};
         }};
 }
