@@ -25,11 +25,9 @@ Structure& Structure::Locked(std::string lookAfterStructureId) {
     return *this;
 }
 
-Structure& Structure::UpgradedAt(Vec3 position, SceneObject* shown) {
+Structure& Structure::UpgradedAt(Vec3 position) {
     _unlock.upgradesPoints.push_back({.startLevel = 1,
                                       .endLevel = std::numeric_limits<int>::max(),
-                                      .upgradableObject = shown,
-                                      .lookAfterUpgrade = shown != nullptr,
                                       .controller = AddBuyPoint(Object(), position, _setting)});
     return *this;
 }

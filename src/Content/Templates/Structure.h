@@ -21,8 +21,8 @@ public:
     /// Until it can be bought, a padlock stands in place of the buy point. The camera shows the padlock when
     /// the other structure, if one is named, is bought.
     Structure& Locked(std::string lookAfterStructureId = {});
-    /// Every further level is bought there, and the camera then shows `shown`, if that is given.
-    Structure& UpgradedAt(Vec3 position, SceneObject* shown = nullptr);
+    /// Every further level is bought there.
+    Structure& UpgradedAt(Vec3 position);
 
     /// A new object for what is there from that level on. It swells about its origin when it appears.
     SceneObject& Area(int level = 1, Vec3 position = {});

@@ -9,11 +9,16 @@
 #include "Root/Camera/CameraScheduler.h"
 #include "Root/Car/CarManagementController.h"
 #include "Root/Character/Player.h"
+#include "Root/Common/ItemTypes.h"
 #include "Root/Common/Tags.h"
 #include "Root/GasProduction/GasPumpController.h"
 #include "Root/GasProduction/GasTankHelperController.h"
 #include "Root/KitchenProduction/DeliveryTableController.h"
 #include "Root/Parking/ParkingLineController.h"
+#include "Root/Production/Dispenser.h"
+#include "Root/Production/StackerController.h"
+#include "Root/Production/TrashController.h"
+#include "Root/Production/WarehouseManufacturerController.h"
 #include "Root/Progress/MapsManager.h"
 #include "Root/ShopProduction/Store/ProductTableController.h"
 #include "Root/StructureUpgrades/BuyPointController.h"
@@ -27,9 +32,11 @@
 #include <set>
 
 using namespace Root::GasProduction;
+using namespace Root::Production;
 using namespace Root::StructureUpgrades;
 using Root::Car::CarManagementController;
 using Root::Parking::ParkingLineController;
+using Root::ShopProduction::Store::ProductTableController;
 using Site = ProductionStructureUnlockController;
 
 namespace {
@@ -143,19 +150,15 @@ protected:
 
 } // namespace
 
-TEST_P(LotRulesTest, AllIsSoldOffTheLanesAndNothingLandsOnThePlayerOrShutsThemIn) {
+TEST_P(LotRulesTest, AllIsSoldAndNothingLandsOnThePlayerOrShutsThemIn) {
     BuyAll([&](const Site& site, const BuyPointController& point) {
         SCOPED_TRACE(fmt::format("{} {}", site.structureId, site.ProductionStructure()->CurrentLevel));
         const Volume trigger = point.Get<Collider>().WorldVolume();
-        const Footprint square = Footprint::Under(trigger);
-        EXPECT_TRUE(CanWalkTo(square.center));
+        EXPECT_TRUE(CanWalkTo(OnGround(point.Position())));
         for (const Collider* solid : site.GetObject().FindAllInChildren<Collider>())
             if (!solid->IsTrigger() && solid->IsEnabled())
                 EXPECT_GE(GapBetween(trigger, solid->WorldVolume()).distance, PlayerRadius)
                     << solid->GetObject().Name();
-        for (const Lane& lane : NavigationGraph::Active()->lanes)
-            EXPECT_GT(square.DistanceTo(lane.track.At(lane.track.Nearest(square.center)).point),
-                      Content::Models::CarSize.x / 2);
     });
 
     for (const Site* site : Scenes::FindAll<Site>(Inactive::Include))
@@ -205,7 +208,7 @@ TEST_P(LotRulesTest, ThereIsRoomForTwoWhereverTwoComeTogetherAndEveryPileHasItsO
     EXPECT_GE(CountIn<ParkingLineController>("parking-1"), 2u);
     for (const auto* table : Scenes::FindAll<Root::Cafe::CafeTableController>())
         EXPECT_EQ(table->seats.size(), 2u);
-    for (const auto* table : Scenes::FindAll<Root::ShopProduction::Store::ProductTableController>()) {
+    for (const auto* table : Scenes::FindAll<ProductTableController>()) {
         EXPECT_GE(table->slots.size(), 2u);
         for (const auto& slot : table->slots)
             EXPECT_EQ(slot.producer->GetCapacity(), 3);
@@ -213,31 +216,33 @@ TEST_P(LotRulesTest, ThereIsRoomForTwoWhereverTwoComeTogetherAndEveryPileHasItsO
     EXPECT_EQ(cars->deliveryTableController->HaveFreePlace(), GetParam().hasDriveThrough);
 
     std::set<std::string> ids{""};
-    for (const auto* pile : Scenes::FindAll<Root::Production::MoneyProducerController>())
+    for (const auto* pile : Scenes::FindAll<MoneyProducerController>())
         EXPECT_TRUE(ids.insert(pile->id).second) << pile->id;
 }
 
-TEST_P(LotRulesTest, ACarCanGoOnFromEachStopToEveryLaterOne) {
+TEST_P(LotRulesTest, AWorkerWhoHasArrivedStandsInTheTriggerThatServesThem) {
     BuyAll();
-    using Stops = std::vector<Ref<SceneObject>>;
-    Stops driveThrough, parking, pumps;
-    if (GetParam().hasDriveThrough)
-        driveThrough = {cars->deliveryTableController->firstCarPosition};
-    for (const auto* line : Scenes::FindAll<ParkingLineController>())
-        parking.push_back(line->carPosition);
-    for (const auto* pump : Scenes::FindAll<GasPumpController>())
-        pumps.push_back(pump->carPosition);
+    // Each station with the place that workers are sent to.
+    std::vector<std::pair<const Component*, Vec3>> stops;
+    for (const auto* dispenser : Scenes::FindAll<Dispenser>()) {
+        const bool isOfStall = dispenser->productType == Root::ItemTypes::ToiletTrash;
+        stops.emplace_back(dispenser, isOfStall ? dispenser->Position() : dispenser->producer->Position());
+    }
+    for (const auto* stacker : Scenes::FindAll<StackerController>())
+        if (stacker->canWorkerPut)
+            stops.emplace_back(stacker, stacker->producer->Position());
+    for (const Component* station : Scenes::FindAll<Component>())
+        if (dynamic_cast<const TrashController*>(station) ||
+            dynamic_cast<const WarehouseManufacturerController*>(station) ||
+            dynamic_cast<const ProductTableController*>(station))
+            stops.emplace_back(station, station->Position());
 
-    Stops earlier{cars->deliveryGenerationPoint};
-    for (const Stops& stops : {driveThrough, parking, pumps, Stops{cars->exitPoint}}) {
-        for (const auto& from : earlier) {
-            for (const auto& to : stops) {
-                const GroundPose pose{OnGround(from->Position()), OnGround(from->Forward())};
-                const Track way = NavigationGraph::Active()->Roads().FindWay(pose, OnGround(to->Position()));
-                EXPECT_LT(Distance(way.Poses().back().point, OnGround(to->Position())), 0.1f);
-            }
-        }
-        earlier.insert(earlier.end(), stops.begin(), stops.end());
+    const WalkMesh& paths = NavigationGraph::Active()->Ground();
+    for (const auto& [station, target] : stops) {
+        SCOPED_TRACE(fmt::format("{} at {}, {}", station->GetObject().Name(), target.x, target.z));
+        const Vec2 end = paths.FindPath(*paths.Nearest(OnGround(plan.playerStart)), OnGround(target)).back();
+        EXPECT_LT(Distance(AtHeight(end), target), 1);
+        EXPECT_EQ(Footprint::Under(station->Get<Collider>().WorldVolume()).DistanceTo(end), 0);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "Engine/Graphics/Light.h"
 #include "Engine/Navigation/PathAgent.h"
 #include "Root/Car/CarRoutesManager.h"
 #include "Root/Common/GameLayers.h"
@@ -6,6 +7,7 @@
 #include "Root/Npc/CustomerCar/Tasks/CarGoToExitTask.h"
 #include "Root/Npc/CustomerCar/Tasks/CarPickupTask.h"
 #include "Root/Parking/ParkingLineController.h"
+#include "Root/Parking/StreetlightController.h"
 #include "Support/RoadsideTest.h"
 
 namespace {
@@ -175,6 +177,41 @@ TEST_F(CustomerCarTest, TheBumpersRestAfterAMoveToANewPlaceOnly) {
     Wait(1.6);
     EXPECT_TRUE(isArmedAfterMoveTo({7, 0, 50}));
     EXPECT_FALSE(isArmedAfterMoveTo({7, 0, 40}));
+}
+
+TEST_F(CustomerCarTest, WithRoomEverywhereOneCarInFiveComesForFuelAndTwoEachForTheOthers) {
+    OpenFinished(SecondMapId);
+    CarManager().carGenerationInterval = 0.1f;
+    CarManager().deliveryTableController->maxQueue = 1000;
+    int forFuel = 0, forParking = 0;
+    std::vector<Car*> queued;
+    while (forFuel + forParking + std::ssize(queued) < 200) {
+        ASSERT_LT(Clock::Time(), 120);
+        Frame();
+        for (Car* car : Cars()) {
+            if (car->IsFree() || Contains(queued, car))
+                continue;
+            if (TaskOf<CarPickupTask>(*car)) {
+                queued.push_back(car);
+                continue;
+            }
+            ++(TaskOf<CarFuelTask>(*car) ? forFuel : forParking);
+            car->CompleteCurrentTask();
+            car->GetObject().Destroy();
+        }
+    }
+    EXPECT_NEAR(forFuel, 40, 15);
+    EXPECT_NEAR(forParking, 80, 18);
+}
+
+TEST_F(CustomerCarTest, AStreetLightBurnsWhileThePlayerIsUnderIt) {
+    OpenQuiet(3);
+    const auto& lamp = *Scenes::FindFirst<Root::Parking::StreetlightController>();
+    for (const bool isUnder : {false, true, false}) {
+        map->player.GetObject().SetPosition(isUnder ? lamp.Position() : plan.playerStart);
+        Frame(4);
+        EXPECT_EQ(lamp.lightPoint->IsEnabled(), isUnder);
+    }
 }
 
 TEST_F(CustomerCarTest, ADeactivatedParkingLineIsCountedButNeverHandedOut) {
