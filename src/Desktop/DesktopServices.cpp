@@ -3,6 +3,7 @@
 #include "Desktop/DemoAdMediation.h"
 #include "Desktop/LoggedServices.h"
 #include "Desktop/SystemBrowser.h"
+#include "Desktop/SystemClipboard.h"
 
 #include <sys/utsname.h>
 
@@ -52,7 +53,8 @@ Platform::Services MakeServices(const ServiceOptions& options) {
             .notifications = std::make_shared<LoggedNotifications>(),
             .storeReview = std::make_shared<NoStoreReview>(),
             .browser = std::make_shared<SystemBrowser>(options.hasPlayer ? SystemBrowser::OpenOnDesktop
-                                                                         : OpenNowhere)};
+                                                                         : OpenNowhere),
+            .clipboard = std::make_shared<SystemClipboard>()};
 }
 
 } // namespace Desktop

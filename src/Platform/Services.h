@@ -10,6 +10,7 @@ class AdMediation;
 class Analytics;
 class Attribution;
 class Browser;
+class Clipboard;
 class Haptics;
 class Notifications;
 class OnlineServices;
@@ -26,6 +27,7 @@ struct Services {
     std::shared_ptr<Notifications> notifications;
     std::shared_ptr<StoreReview> storeReview;
     std::shared_ptr<Browser> browser;
+    std::shared_ptr<Clipboard> clipboard;
 };
 
 } // namespace Platform

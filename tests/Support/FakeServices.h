@@ -4,6 +4,7 @@
 #include "Platform/Analytics.h"
 #include "Platform/Attribution.h"
 #include "Platform/Browser.h"
+#include "Platform/Clipboard.h"
 #include "Platform/Haptics.h"
 #include "Platform/Notifications.h"
 #include "Platform/OnlineServices.h"
@@ -91,6 +92,12 @@ struct FakeBrowser : Platform::Browser {
     std::vector<std::string> opened;
 
     void Open(const std::string& url) override { opened.push_back(url); }
+};
+
+struct FakeClipboard : Platform::Clipboard {
+    std::string text;
+
+    void SetText(const std::string& value) override { text = value; }
 };
 
 struct FakeNotifications : Platform::Notifications {
@@ -204,10 +211,11 @@ struct FakeServices {
     std::shared_ptr<FakeNotifications> notifications = std::make_shared<FakeNotifications>();
     std::shared_ptr<FakeStoreReview> storeReview = std::make_shared<FakeStoreReview>();
     std::shared_ptr<FakeBrowser> browser = std::make_shared<FakeBrowser>();
+    std::shared_ptr<FakeClipboard> clipboard = std::make_shared<FakeClipboard>();
 
     Platform::Services ForEngine() const {
         return {device, onlineServices, analytics,   attribution, haptics,
-                ads,    notifications,  storeReview, browser};
+                ads,    notifications,  storeReview, browser,     clipboard};
     }
 };
 

@@ -19,13 +19,12 @@ public:
     /// The point of the picture that lies at the object, in fractions from its bottom left.
     Vec2 pivot{0.5f, 0.5f};
 
+    /// What the picture covers, in its object's own units.
+    Rect Area() const;
     /// In the world.
     Bounds GetBounds() const;
 
     void AddTo(Snapshot& snapshot) const override;
-
-private:
-    Rect Area() const;
 };
 
 } // namespace Engine
