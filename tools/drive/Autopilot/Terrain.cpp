@@ -8,6 +8,7 @@
 #include "Root/Production/Dispenser.h"
 #include "Root/Production/TrashController.h"
 #include "Root/Production/WarehouseManufacturerController.h"
+#include "Root/StructureUpgrades/BuyPointController.h"
 #include "Root/UnitsUpgrades/PlayerUpgradesZoneController.h"
 #include "drive/Autopilot/Traffic.h"
 
@@ -34,6 +35,9 @@ bool IsAtBodyHeight(const Bounds& bounds) {
 /// Whether touching it would change what is in the player's hands, or on the screen.
 bool IsShunned(const Collider& trigger, const Character::EntityCarryController& hands) {
     const auto* dispenser = trigger.Find<Production::Dispenser>();
+    // Its meter fills under whoever is on it, walking or not, and then starts an ad.
+    if (const auto* point = trigger.Find<StructureUpgrades::BuyPointController>())
+        return point->IsAdMode();
     return trigger.Find<GasProduction::GasPumpHolderController>() ||
            (dispenser && dispenser->canPlayerTake) ||
            trigger.Find<Production::WarehouseManufacturerController>() ||
