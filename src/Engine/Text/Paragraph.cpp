@@ -247,3 +247,15 @@ bool IsFontInstalled(const std::string& family) {
 }
 
 } // namespace Engine
+
+#if __has_feature(address_sanitizer)
+// The font library keeps its configuration for the life of the process, behind offsets rather than pointers,
+// so the leak checker takes it for lost.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
