@@ -11,6 +11,7 @@ namespace {
 constexpr int MostPolygonsPerTile = 512;
 constexpr int MostSearchNodes = 4096;
 constexpr int LongestPath = 256;
+constexpr float OnTheEdge = 1e-4f;
 
 Vec3 SearchBox(float reach) {
     return {reach, 1, reach};
@@ -175,7 +176,14 @@ WalkMesh::Spot WalkMesh::Slide(const Spot& from, Vec2 to) const {
     int count = 0;
     _detour->query.moveAlongSurface(from.polygon, &start.x, &end.x, &_detour->filter, &reached.x,
                                     visited.data(), &count, int(visited.size()));
-    return count > 0 ? Spot{OnGround(reached), visited[count - 1]} : from;
+    const Spot slid = count > 0 ? Spot{OnGround(reached), visited[count - 1]} : from;
+    if (Distance(slid.point, to) < OnTheEdge || Distance(from.point, to) > _clearance)
+        return slid;
+
+    // An edge on the seam of two tiles can be part wall and part opening, and the search above does not move
+    // along such a one at all. A step this short cannot have gone through anything.
+    const auto nearest = Nearest(to);
+    return nearest && Distance(nearest->point, to) < Distance(slid.point, to) - OnTheEdge ? *nearest : slid;
 }
 
 std::vector<std::vector<Vec2>> WalkMesh::Polygons() const {

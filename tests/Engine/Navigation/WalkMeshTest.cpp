@@ -42,6 +42,22 @@ TEST_F(WalkMeshTest, AThinWallIsPassedThroughItsDoor) {
     EXPECT_LT(Distance(at, Vec2{-5, 5}), 1e-3f);
 }
 
+TEST_F(WalkMeshTest, EveryEdgeCanBeWalkedAlongAlsoWhereAWallEndsOnTheSeamOfTwoTiles) {
+    constexpr float Seam = -2;
+    Build({Footprint::Between({Seam + 0.25f, 0.1f}, {Seam + 0.35f, 3}),
+           Footprint::Between({Seam - 1.55f, 0.1f}, {Seam - 1.45f, 3})});
+    for (const auto& outline : mesh.Polygons()) {
+        for (size_t i = 0; i < outline.size(); ++i) {
+            const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+            for (const auto& [from, towards] : {std::pair{a, b}, std::pair{b, a}}) {
+                const Vec2 to = from + Normalized(towards - from) * 0.04f;
+                EXPECT_LT(Distance(mesh.Slide(*mesh.Nearest(from), to).point, to), 1e-3f)
+                    << to.x << " " << to.y;
+            }
+        }
+    }
+}
+
 TEST_F(WalkMeshTest, APlaceOutOfReachLeadsToTheNearestThatIsNot) {
     Build({Footprint::Between({-20, 10}, {20, 11}), Footprint::Between({0, 0}, {4, 2})});
     const std::pair<Vec2, Vec2> cases[] = {
