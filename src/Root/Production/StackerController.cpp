@@ -32,22 +32,20 @@ bool StackerController::Serves(const Collider& body) const {
 }
 
 void StackerController::Update() {
+    // In long frames everyone is due every time, so one with nothing to give must not end the round.
     for (AdditionalInfo& carrier : _carriers)
-        if (carrier.CarryController && carrier.TimeLeft.Tick(delayBetweenTake) && !TryTakeFrom(carrier))
-            return;
+        if (carrier.CarryController && carrier.TimeLeft.Tick(delayBetweenTake) && !producer->IsFull())
+            TakeFrom(carrier);
 }
 
-bool StackerController::TryTakeFrom(const AdditionalInfo& carrier) {
-    if (producer->IsFull())
-        return false;
+void StackerController::TakeFrom(const AdditionalInfo& carrier) {
     const auto taken = carrier.CarryController->FreeObjects(productType, 1);
     if (taken.empty())
-        return false;
+        return;
     if (carrier.IsPlayer && productType == ItemTypes::HotDog)
         StatisticHubManager::PropagateEvent(StatisticEventType::MoveHotDog, 1);
     producer->Receive(*producer->ReserveSpace(1).front(), *taken.front().Item);
     AnnounceHandOver(*this, carrier.IsPlayer);
-    return true;
 }
 
 } // namespace Root::Production

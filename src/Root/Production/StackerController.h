@@ -27,7 +27,7 @@ private:
     void Update() override;
 
     bool Serves(const Collider& body) const;
-    bool TryTakeFrom(const AdditionalInfo& carrier);
+    void TakeFrom(const AdditionalInfo& carrier);
 
     /// In the order in which they came.
     std::vector<AdditionalInfo> _carriers;

@@ -45,6 +45,16 @@ TEST_F(ProductionPointsTest, AStackerTakesAnItemEveryTenthOfASecondUntilItIsFull
     EXPECT_EQ(Hands().GetObjectsCountInHands(), carried);
 }
 
+TEST_F(ProductionPointsTest, SomeoneEmptyHandedInAStackerHoldsUpNobodyAlsoOnASlowMachine) {
+    frameSeconds = 0.1;
+    auto& stacker = SpawnStation<StackerController>();
+    SpawnCarrier(Here, Root::Tags::Customer);
+    Frame(4);
+    Load(Hands(), "product", 1);
+    StandAt(Here);
+    EXPECT_EQ(stacker.producer->GetUsedSpace(), 1);
+}
+
 TEST_F(ProductionPointsTest, AStackerOutlivesACarrierThatIsDestroyedInIt) {
     auto& stacker = SpawnStation<StackerController>();
     auto& customer = SpawnCarrier(Here, Root::Tags::Customer);
