@@ -19,7 +19,7 @@ protected:
 
     /// Builds the scene; once more after each restart.
     void Open() {
-        StartOn();
+        StartOn(mapId);
         Support::StartSdk();
         Scenes::Build([&] {
             SceneObject& root = Scenes::Root();
@@ -65,5 +65,7 @@ protected:
         });
     }
 
+    /// For a constructor to change.
+    const char* mapId = FirstMapId;
     Ref<Root::Character::Player> player;
 };
