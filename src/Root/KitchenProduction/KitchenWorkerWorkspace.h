@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Root/Npc/Worker/Tasks/MoveHotDogsWorkerTask.h"
 #include "Root/Npc/Worker/Workspaces/WorkerWorkspace.h"
 
 namespace Root::KitchenProduction {
@@ -18,12 +19,15 @@ public:
 private:
     std::vector<Ref<GrillController>> StockedGrills() const;
     bool HasBoxes() const;
+    /// The emptiest of the open targets that could take a load from any of the workers, or none.
+    Ref<Production::Producer> ChooseTarget(const Workers& workers) const;
     bool CanHandleGrills(const Workers& workers) const;
     bool CanHandleBoxes(const Workers& workers) const;
-    void AssignGrillTasks(const Workers& workers) const;
+    void AssignGrillTasks(const Workers& workers);
     void AssignBoxesTasks(const Workers& workers) const;
 
     Ref<KitchenController> _kitchen;
+    std::vector<std::shared_ptr<Npc::Worker::Tasks::MoveHotDogsWorkerTask>> _grillTasks;
 };
 
 } // namespace Root::KitchenProduction
