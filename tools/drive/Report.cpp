@@ -1,6 +1,8 @@
+#include "Engine/Async/TaskScheduler.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Storage/Storage.h"
+#include "Engine/Tween/TweenPlayer.h"
 #include "Root/Car/CarRoutesManager.h"
 #include "Root/Character/Player.h"
 #include "Root/Economy/EconomyManager.h"
@@ -9,9 +11,11 @@
 #include "Root/Progress/MapInitController.h"
 #include "Root/Progress/MapsManager.h"
 #include "Root/Progress/StarsManager.h"
+#include "TarvexSdk/Metrics/MetricsManager.h"
 #include "drive/Driver.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
 
@@ -30,6 +34,12 @@ double PeakRssMb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) / 1024;
+}
+
+/// What has been allocated and not yet freed.
+std::size_t HeapKb() {
+    const struct mallinfo2 heap = mallinfo2();
+    return (heap.uordblks + heap.hblkhd) / 1024;
 }
 
 std::string PlaceOf(const Component& someone) {
@@ -63,10 +73,15 @@ std::string Driver::Report() {
         {"wallSeconds", Rounded(Seconds(std::chrono::steady_clock::now() - _launched).count())},
         {"errors", Log::ErrorCount()},
         {"objects", Scenes::ObjectCount()},
+        {"listeners", Census<ListenerBase>::Population()},
+        {"tweens", Slot<TweenPlayer>().Count()},
+        {"tasks", Slot<TaskScheduler>().Count()},
+        {"queuedMetrics", TarvexSdk::Metrics::MetricsManager::Queued().size()},
         {"stuckCars", Root::Car::CarRoutesManager::StuckCarCount()},
         {"stateHash", StateHash()},
         {"frameUs", {{"p50", frames.Percentile(50)}, {"p99", frames.Percentile(99)}, {"max", frames.Max()}}},
         {"peakRssMb", Rounded(PeakRssMb())},
+        {"heapKb", HeapKb()},
         {"drawCalls", lastShot.drawCalls},
         {"triangles", lastShot.triangles},
         {"drawMs", Rounded(lastShot.drawMs)},

@@ -40,8 +40,12 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
 }
 
 void PreferenceStore::EndFrame() {
-    if (_isSaveAsked && !(_file && _file->IsBusy()))
+    if (_isSaveAsked && !IsBusy())
         Commit();
+}
+
+bool PreferenceStore::IsBusy() const {
+    return _file && _file->IsBusy();
 }
 
 bool PreferenceStore::Commit() {

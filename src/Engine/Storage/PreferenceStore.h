@@ -39,6 +39,9 @@ public:
     /// running, the commit goes with the next frame's.
     void EndFrame();
 
+    /// True while a checkpoint runs.
+    bool IsBusy() const;
+
     /// Commits now. False when the disk refused; the changes then go with the next commit.
     bool Commit();
 

@@ -41,14 +41,12 @@ void Store(const LocationInfo& location) {
                                             {"DefaultLanguage", int(location.DefaultLanguage)}}));
 }
 
-LocationInfo ReadAnswer(const HttpResponse& response) {
-    if (!response.error.empty()) {
-        Log::Error("metrics country", response.error);
-        return {};
-    }
-    const CountryJson country = CountryJson::Parse(response.text);
+} // namespace
+
+LocationInfo LocationManager::ReadAnswer(const std::string& text) {
+    const CountryJson country = CountryJson::Parse(text);
     if (country.country_name.empty()) {
-        Log::Error("metrics country empty", response.text);
+        Log::Error("metrics country empty", text);
         return {};
     }
     LocationInfo location{
@@ -57,8 +55,6 @@ LocationInfo ReadAnswer(const HttpResponse& response) {
     Store(location);
     return location;
 }
-
-} // namespace
 
 Task<LocationInfo> LocationManager::GetCountryAsync() {
     try {
@@ -74,7 +70,11 @@ Task<LocationInfo> LocationManager::GetLocationInfoAsync() {
     const std::string host = TarvexSdkManager::SdkSettings().GeolocationUrl;
     if (host.empty())
         co_return LocationInfo();
-    co_return ReadAnswer(co_await Http::Fetch({host + "/json/"}, 500ms));
+    const HttpResponse response = co_await Http::Fetch({host + "/json/"}, 500ms);
+    if (response.error.empty())
+        co_return ReadAnswer(response.text);
+    Log::Error("metrics country", response.error);
+    co_return LocationInfo();
 }
 
 } // namespace TarvexSdk::Location

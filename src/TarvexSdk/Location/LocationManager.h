@@ -20,6 +20,8 @@ public:
     static Task<LocationInfo> GetCountryAsync();
     /// Throws when the stored text or the service's answer cannot be parsed.
     static Task<LocationInfo> GetLocationInfoAsync();
+    /// The place that the service's answer names, which is then stored. Throws when it cannot be parsed.
+    static LocationInfo ReadAnswer(const std::string& text);
 };
 
 } // namespace TarvexSdk::Location
