@@ -4,6 +4,7 @@
 #include "Engine/Physics/Collider.h"
 #include "Root/Progress/BaseMap.h"
 #include "Root/Progress/MapsManager.h"
+#include "Root/StructureUpgrades/BuyPointController.h"
 #include "Root/Train/MovingTrainController.h"
 #include "drive/Autopilot/Menus.h"
 #include "drive/Autopilot/Standing.h"
@@ -14,6 +15,7 @@ namespace Drive {
 
 using namespace Engine;
 using Root::Progress::MapsManager;
+using Root::StructureUpgrades::BuyPointController;
 using enum Errand::Manner;
 
 namespace {
@@ -23,13 +25,19 @@ constexpr double LongestErrand = 60;
 /// How near a banknote must be for the player to be sure of it.
 constexpr float PickUpReach = 1;
 
-bool GoTo(const Errand& errand, Walker& walker) {
+bool GoTo(const Errand& errand, const Lot& lot, Walker& walker) {
     if (errand.manner == PickUp)
         return walker.WalkUpTo(OnGround(errand.station->Position()), PickUpReach);
     const Collider& trigger = TriggerOf(*errand.station);
-    if (errand.manner == Touch && walker.IsTouching(trigger) && walker.StepOutOf(trigger))
+    if (errand.manner == Touch && lot.IsPlayerIn(trigger) && walker.StepOutOf(trigger))
         walker.Stand(0.2);
     return errand.station && walker.WalkInto(trigger);
+}
+
+const Component* AdOfferUnderFoot(const Lot& lot) {
+    return FirstWhere(lot.All<BuyPointController>(), [&](const BuyPointController* point) {
+        return point->IsAdMode() && lot.IsPlayerIn(TriggerOf(*point));
+    });
 }
 
 } // namespace
@@ -66,6 +74,8 @@ void Autopilot::TakeTurn() {
         _finger.Tap(*button);
     else if (!_lot || TryMenus())
         return;
+    else if (const auto* offer = AdOfferUnderFoot(*_lot))
+        LeaveAdOffer(*offer);
     else if (const auto errand = ChooseErrand())
         Run(*errand);
     else
@@ -116,7 +126,7 @@ void Autopilot::Run(const Errand& errand) {
     const double end = _driver.Elapsed() + LongestErrand;
     const Until isOver = EndOf(errand);
     Walker walker = WalkerFor(LongestErrand, isOver);
-    if (GoTo(errand, walker))
+    if (GoTo(errand, *_lot, walker))
         walker.Stand(errand.manner == Touch ? 0.6 : errand.patience);
     else if (_driver.Elapsed() < end)
         return;
@@ -141,6 +151,14 @@ Until Autopilot::EndOf(const Errand& errand) const {
     };
 }
 
+/// Two seconds on it would start the ad.
+void Autopilot::LeaveAdOffer(const Component& point) {
+    const double end = _driver.Elapsed() + 2;
+    Walker(_driver, _finger, *_lot, [&] {
+        return !_lot->IsLoaded() || IsGoalMet() || _driver.Elapsed() > end;
+    }).StepOutOf(TriggerOf(point));
+}
+
 void Autopilot::Idle() {
     Walker walker = WalkerFor(1, [] { return false; });
     const auto* tutorial = _lot->First<Root::Train::MovingTrainController>();
@@ -154,16 +172,16 @@ Walker Autopilot::WalkerFor(double seconds, Until until) {
     // Once it has said so it goes on saying so, which spares each step of an errand from asking why.
     const auto mustLeaveOff = [=, this, end = _driver.Elapsed() + seconds, hasLeftOff = false]() mutable {
         return hasLeftOff = hasLeftOff || !_lot->IsLoaded() || IsGoalMet() || _driver.Elapsed() > end ||
-                            until() || HasPopUpAppeared();
+                            until() || IsInterrupted();
     };
     return {_driver, _finger, *_lot, mustLeaveOff};
 }
 
-bool Autopilot::HasPopUpAppeared() {
-    if (_driver.Elapsed() < _nextLookAtScreen)
+bool Autopilot::IsInterrupted() {
+    if (_driver.Elapsed() < _nextLookAround)
         return false;
-    _nextLookAtScreen = _driver.Elapsed() + 0.5;
-    return FindWayOutOfPopUp().has_value();
+    _nextLookAround = _driver.Elapsed() + 0.5;
+    return FindWayOutOfPopUp() || AdOfferUnderFoot(*_lot);
 }
 
 void Autopilot::Note(std::string_view text) const {

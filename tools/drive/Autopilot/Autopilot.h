@@ -28,10 +28,12 @@ private:
     std::optional<Errand> ChooseErrand();
     void Run(const Errand& errand);
     Until EndOf(const Errand& errand) const;
+    void LeaveAdOffer(const Component& point);
     void Idle();
     /// A walker that leaves off after that long, when it is told to, and whenever the autopilot has to.
     Walker WalkerFor(double seconds, Until until);
-    bool HasPopUpAppeared();
+    /// By a pop-up, or by an ad on offer under the player. It looks only now and then.
+    bool IsInterrupted();
 
     /// Into the log, for whoever has to find out why a run went as it did.
     void Note(std::string_view text) const;
@@ -44,7 +46,7 @@ private:
     /// By the station's serial.
     std::map<std::uint64_t, Memory> _memories;
     std::string _lastErrand = "none";
-    double _nextLookAtScreen = 0;
+    double _nextLookAround = 0;
     double _nextUseOfMenus = 0;
     int _progress = -1;
     double _lastProgressTime = 0;

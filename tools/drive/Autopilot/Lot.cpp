@@ -25,6 +25,10 @@ Lot::Lot(Root::Character::Player& player)
         MarkLanes();
 }
 
+bool Lot::IsPlayerIn(const Collider& trigger) const {
+    return GroundOf(trigger).DistanceTo(PlayerPoint()) <= _playerRadius;
+}
+
 float Lot::DistanceTo(const Component& station) const {
     return Distance(PlayerPoint(), OnGround(station.Position()));
 }

@@ -26,6 +26,7 @@ public:
     const Root::Character::EntityCarryController& Hands() const { return _player->CarryController(); }
     Vec2 PlayerPoint() const { return Engine::OnGround(_player->Position()); }
     float PlayerRadius() const { return _playerRadius; }
+    bool IsPlayerIn(const Collider& trigger) const;
     float DistanceTo(const Component& station) const;
 
     /// The active stations of a kind. The scene is searched once for each kind, so this misses whatever is

@@ -30,7 +30,7 @@ void Monkey::PlayFor(double seconds) {
 }
 
 void Monkey::Act() {
-    _whimEnd = std::min(_end, _driver.Elapsed() + _chance.Range(2, 8));
+    _whimEnd = std::min(_end, _driver.Elapsed() + _chance.Range(2, 12));
     _target = Scenes::FindFirst<Root::Character::Player>();
     Walker walker(_driver, _finger, *_lot,
                   [this] { return !_lot->IsLoaded() || !_target || _driver.Elapsed() >= _whimEnd; });
@@ -47,7 +47,7 @@ void Monkey::Act() {
         VisitStation(walker);
 }
 
-/// The nearest of a few, so that it mostly gets there.
+/// Every kind of station is as likely as any other, however many the lot has of it.
 void Monkey::VisitStation(Walker& walker) {
     const auto triggers = Filtered(Physics::AllColliders(), [&](const Collider* collider) {
         return collider->IsTrigger() && !collider->HasTag(Root::Tags::Dollar) &&
@@ -55,8 +55,11 @@ void Monkey::VisitStation(Walker& walker) {
     });
     if (triggers.empty())
         return;
-    Collider* trigger =
-        Nearest(std::array{AnyOf(triggers), AnyOf(triggers), AnyOf(triggers)}, _lot->Player().Position());
+    std::map<std::string_view, std::vector<Collider*>> byName;
+    for (Collider* trigger : triggers)
+        byName[trigger->GetObject().Name()].push_back(trigger);
+    const auto& kind = std::next(byName.begin(), _chance.Between(0, int(byName.size()) - 1))->second;
+    Collider* trigger = Nearest(std::array{AnyOf(kind), AnyOf(kind)}, _lot->Player().Position());
     _target = trigger;
     if (walker.WalkInto(*trigger))
         walker.Stand(_chance.Range(0, 2.5f));

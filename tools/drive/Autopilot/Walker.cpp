@@ -16,10 +16,6 @@ constexpr float Depth = 0.12f;
 constexpr double SecondsBetweenPlans = 1.2;
 } // namespace
 
-bool Walker::IsTouching(const Collider& trigger) const {
-    return GroundOf(trigger).DistanceTo(_lot.PlayerPoint()) <= _lot.PlayerRadius();
-}
-
 bool Walker::WalkInto(const Collider& trigger) {
     const Footprint ground = GroundOf(trigger);
     return Travel([&] {

@@ -15,7 +15,6 @@ public:
     Walker(Driver& driver, Finger& finger, const Lot& lot, Until until)
         : _driver(driver), _finger(finger), _lot(lot), _until(std::move(until)) {}
 
-    bool IsTouching(const Collider& trigger) const;
     bool WalkInto(const Collider& trigger);
     bool WalkUpTo(Vec2 point, float reach);
     bool StepOutOf(const Collider& trigger);
