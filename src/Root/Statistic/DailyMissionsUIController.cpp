@@ -2,7 +2,7 @@
 
 #include "Root/Statistic/DailyMissionItemUIController.h"
 #include "Root/Statistic/DailyMissionsManager.h"
-#include "Root/UI/Children.h"
+#include "Root/UI/DestroyChildren.h"
 #include "Root/UI/UiClick.h"
 
 namespace Root::Statistic {
@@ -12,7 +12,7 @@ void DailyMissionsUIController::Start() {
         UI::PlayUiClick();
         Hide();
     });
-    UI::RemoveChildren(*dailyMissionsContainer);
+    UI::DestroyChildren(*dailyMissionsContainer);
     for (const auto& mission : DailyMissionsManager::GetActiveMissions())
         dailyMissionTemplate.Copy(*dailyMissionsContainer)
             .Get<DailyMissionItemUIController>()

@@ -4,10 +4,10 @@
 
 namespace Root::UI {
 
-/// Empties a list on the screen.
+/// Empties a list at once: its rows are hidden now, and gone at the end of the frame.
 inline void DestroyChildren(const SceneObject& parent) {
-    for (SceneObject* child : parent.Children())
-        child->Destroy();
+    for (SceneObject* child : std::vector(parent.Children()))
+        child->SetActive(false).Destroy();
 }
 
 } // namespace Root::UI

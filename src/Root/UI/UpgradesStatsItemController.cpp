@@ -2,7 +2,7 @@
 
 #include "Root/Economy/EconomyManager.h"
 #include "Root/Economy/PriceFormatter.h"
-#include "Root/UI/Children.h"
+#include "Root/UI/DestroyChildren.h"
 #include "Root/UI/UiClick.h"
 #include "TarvexSdk/Ads/AdsManager.h"
 #include "TarvexSdk/Language/LanguageManager.h"
@@ -83,7 +83,7 @@ void UpgradesStatsItemController::InitButtons(StatsUpgrade<T>& upgrade) {
 }
 
 void UpgradesStatsItemController::InitStars(int count) {
-    RemoveChildren(*starsContainer);
+    DestroyChildren(*starsContainer);
     for (int level = 0; level < count; ++level) {
         auto& star = starTemplate.Copy(*starsContainer).Get<UpgradesStarUIController>();
         star.SetActive(false);

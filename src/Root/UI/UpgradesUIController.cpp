@@ -1,7 +1,7 @@
 #include "Root/UI/UpgradesUIController.h"
 
 #include "Root/Camera/CameraScheduler.h"
-#include "Root/UI/Children.h"
+#include "Root/UI/DestroyChildren.h"
 #include "Root/UI/UiClick.h"
 #include "Root/UI/UpgradesStatsItemController.h"
 #include "TarvexSdk/Language/LanguageManager.h"
@@ -46,7 +46,7 @@ void UpgradesUIController::OnDestroy() {
 template <class T>
 void UpgradesUIController::Fill(std::string_view title, UpgradableEntity& entity, StatsUpgrade<T>& ownStat) {
     titleText->SetTranslation(TarvexSdk::Language::LanguageManager::GetTranslate(title));
-    RemoveChildren(*upgradesStatsItemsContainer);
+    DestroyChildren(*upgradesStatsItemsContainer);
     AddRow(entity.SpeedUpgrade);
     AddRow(entity.CapacityUpgrade);
     AddRow(ownStat);
