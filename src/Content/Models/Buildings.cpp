@@ -108,22 +108,35 @@ MeshPtr RoomSign(Room room, Setting setting) {
     });
 }
 
-MeshPtr DoorLeaf(Setting setting) {
-    return OnceEach(setting, [](Setting where) {
-        const Shape face{Panel(0.8f, 0.62f, Glass, 0.08f).At(0, 0.82f, -0.06f - Lift),
-                         Box({0.6f, 0.07f, 0.08f}, White).At(0.1f, 0.36f, -0.09f)};
+MeshPtr DoorLeaf() {
+    return Once([] {
+        const Shape face{Panel(0.86f, 0.7f, Glass, 0.08f).At(0, 0.54f, -0.06f - Lift),
+                         Box({0.5f, 0.07f, 0.08f}, Yellow).At(0.2f, 0.55f, -0.09f)};
         return Standing(
-            (Block({DoorLeafWidth - 0.04f, 1.22f, 0.12f}, 0.04f, Trim(where)).Up(0.08f) + face.MirroredZ())
+            (Block({DoorLeafWidth - 0.04f, 0.92f, 0.12f}, 0.04f, White).Up(0.08f) + face.MirroredZ())
                 .At(DoorLeafWidth / 2, 0, 0));
     });
 }
 
 MeshPtr DoorMat(Setting setting) {
     return OnceEach(setting, [](Setting where) {
-        return (Panel(2, 1.1f, Trim(where), 0.14f) +
-                Border(Rectangle(1.76f, 0.86f, 0.1f), 0.06f, Cream).At(0, 0, -Lift))
-            .Laid()
-            .Up(FloorHeight + Lift);
+        const Shape chevron = Stroke({{-0.5, -0.17}, {0, 0.17}, {0.5, -0.17}}, 0.17f, Cream);
+        const Shape pattern =
+            Border(Rectangle(1.8f, 2.8f, 0.1f), 0.06f, Cream) + chevron.Row(4, {0, 0.6f, 0});
+        return (Panel(2, 3, Trim(where), 0.14f) + pattern.At(0, 0, -0.003f)).Laid().Up(FloorHeight + 0.009f);
+    });
+}
+
+MeshPtr DoorPost(Setting setting) {
+    return OnceEach(setting, [](Setting where) {
+        const Color trim = Trim(where);
+        return Standing({Loft(trim, {{0, 0.6f, 0.6f, 0.1f},
+                                     {0.4f, 0.6f, 0.6f, 0.1f},
+                                     {0.8f, 0.6f, 0.6f, 0.1f, 0, White},
+                                     {1.2f, 0.6f, 0.6f, 0.1f, 0, trim},
+                                     {1.6f, 0.6f, 0.6f, 0.1f, 0, White},
+                                     {1.75f, 0.3f, 0.3f, 0.06f, 0, trim}}),
+                         Ball(0.3f, Yellow.Lighter(0.35f)).Up(2)});
     });
 }
 

@@ -22,11 +22,13 @@ inline constexpr float FloorHeight = 0.02f;
 /// A board with the room's emblem, 2.4 x 1.6, to stand on top of a back wall.
 MeshPtr RoomSign(Room room, Setting setting);
 
-/// One leaf of a swing door, 1.3 high, that reaches from its hinge at the origin along +X.
-MeshPtr DoorLeaf(Setting setting);
+/// One leaf of a swing door, 1 high, that reaches from its hinge at the origin along +X.
+MeshPtr DoorLeaf();
 inline constexpr float DoorLeafWidth = 1.1f;
-/// A flat mat of 2 x 1.1.
+/// A flat runner of 2 x 3 that lies through a doorway, with chevrons that point to +Z.
 MeshPtr DoorMat(Setting setting);
+/// A striped post under a lamp, for each side of a doorway: 0.6 x 2.3.
+MeshPtr DoorPost(Setting setting);
 
 /// The upgrades room's desk, with a computer and a big green arrow: 2.4 x 2.3 x 1.
 MeshPtr UpgradesDesk(Setting setting);

@@ -71,14 +71,19 @@ MeshPtr BoxingTable(int level) {
 
 MeshPtr DriveThroughCounter(Setting setting, int level) {
     return OnceEachLevel(setting, level, 2, [](Setting where, int grade) {
-        const Shape post = Lathe(White, 6, {{0.07f, 0}, {0.07f, 1.85f}}).At(1.4f, CounterHeight, 0.42f);
-        return Standing(
-            {Counter(3, 1.1f, Trim(where), White, grade > 1 ? White : Wood), LevelStar(grade, 1.1f),
-             post.Mirrored(),
-             StripedAwning(3.1f, grade > 1 ? Red : Trim(where)).Scaled({1, 0.8f, 0.6f}).At(0, 2.76f, 0.55f),
-             Food::Sausage().Scaled(2).Pitch(-30).At(0, 2.7f, 0.45f),
-             Register(grade).Scaled(0.85f).At(-0.95f, CounterHeight, 0),
-             Tray(1.7f, 0.8f, Steel).At(DriveThroughBoxesPoint.x, CounterHeight, 0)});
+        const Color color = grade > 1 ? Red : Trim(where);
+        const Shape sign{
+            Lathe(White, 6, {{0.07f, 0}, {0.07f, 2.2f}}),
+            Shape{Extrusion(Circle(0.55f, 12), 0.12f, color),
+                  Decal(Circle(0.45f, 12), White).At(0, 0, -0.06f - Lift),
+                  Food::Sausage().Pitch(-90).Scaled({1.15f, 1.15f, 0.5f}).Roll(15).At(0, 0, -0.07f)}
+                .Pitch(25)
+                .At(0, 2.3f, -0.1f)};
+        return Standing({Counter(3, 1.1f, Trim(where), White, grade > 1 ? White : Wood),
+                         LevelStar(grade, 1.1f), sign.At(2.5f, 0, 0),
+                         StripedAwning(3.1f, color).Scaled({1, 0.3f, 0.6f}).At(0, 1.02f, 1.05f),
+                         Register(grade).Scaled(0.85f).At(-0.95f, CounterHeight, 0),
+                         Tray(1.7f, 0.8f, Steel).At(DriveThroughBoxesPoint.x, CounterHeight, 0)});
     });
 }
 

@@ -16,7 +16,8 @@ inline const Vec3 BoxingHotDogsPoint{-1.1f, CounterHeight + 0.03f, 0};
 inline const Vec3 BoxingFillPoint{0, CounterHeight + 0.03f, 0};
 inline const Vec3 BoxingBoxesPoint{1.1f, CounterHeight + 0.03f, 0};
 
-/// The drive-through counter, 3 x 1.1, under a striped arch 2.7 high, at level 1 or 2. Cars stop at -Z.
+/// The drive-through counter, 3 x 1.1, with a striped sill and a sign beside it, at level 1 or 2. Cars stop
+/// at +Z.
 MeshPtr DriveThroughCounter(Setting setting, int level);
 /// The middle of a tray of 1.7 x 0.8, for boxes.
 inline const Vec3 DriveThroughBoxesPoint{0.4f, CounterHeight + 0.03f, 0};

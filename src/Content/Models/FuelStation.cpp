@@ -18,20 +18,18 @@ Shape PumpDisplay() {
 
 /// The cap is low, since a pump stands between the camera and the next row's car.
 Shape PumpCap(Color trim) {
-    const Shape globe{Extrusion(Circle(0.3f, 12), 0.14f, White),
-                      Symbols::FuelPump(trim).Scaled(0.38f).At(0, 0, -0.07f - Lift)};
-    return Block({1.3f, 0.2f, 0.5f}, 0.08f, trim) + globe.Pitch(50).At(0, 0.26f, -0.08f);
+    return Block({1.2f, 0.16f, 0.42f}, 0.07f, trim);
 }
 
 Shape PumpCabinet(Color trim) {
     return {Loft(Slate, {{0, 1.1f, 0.56f, 0.08f},
                          {0.2f, 1.1f, 0.56f, 0.08f},
-                         {1.4f, 1.1f, 0.56f, 0.08f, 0, White},
-                         {1.9f, 1.1f, 0.32f, 0.08f, 0.12f}})
+                         {1.15f, 1.1f, 0.56f, 0.08f, 0, White},
+                         {1.65f, 1.1f, 0.32f, 0.08f, 0.12f}})
                 .Without(Upward),
-            PumpCap(trim).At(0, 1.9f, 0.12f), PumpDisplay().Pitch(25.6f).At(0, 1.64f, -0.18f),
-            Panel(0.94f, 0.16f, trim).At(0, 0.5f, -0.28f - Lift),
-            Panel(0.13f, 0.1f, Slate).Row(3, {0.2f, 0, 0}).Row(2, {0, 0.17f, 0}).At(0, 1.06f, -0.28f - Lift)};
+            PumpCap(trim).At(0, 1.65f, 0.1f), PumpDisplay().Pitch(25.6f).At(0, 1.39f, -0.18f),
+            Panel(0.94f, 0.12f, trim).At(0, 0.32f, -0.28f - Lift),
+            Symbols::FuelPump(trim).Scaled(0.6f).At(0, 0.76f, -0.28f - Lift)};
 }
 
 /// A drum on two cradles, lengthwise along X.

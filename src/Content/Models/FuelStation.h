@@ -4,7 +4,7 @@
 
 namespace Content::Models {
 
-/// A pump on its island, without its holders: 3 x 2.5 x 1.1.
+/// A pump on its island, without its holders: 3 x 2 x 1.1.
 MeshPtr Pump(Setting setting);
 /// Where the holder `index` of `count` (1 to 3) stands on a pump.
 Vec3 PumpHolderPoint(int index, int count);

@@ -142,6 +142,32 @@ Shape Zebra(const Rect& area) {
     return Painted(Panel(0.4f, area.height, Marking).Row(stripes, {0.72f, 0, 0}), area.Center());
 }
 
+Shape Manhole(Vec2 at) {
+    const Shape ribs =
+        Panel(0.52f, 0.07f, Rubber).Row(3, {0, 0.18f, 0}) + Border(Circle(0.5f, 12), 0.07f, Rubber);
+    return Painted(Decal(Circle(0.5f, 12), Slate) + ribs.At(0, 0, -0.003f), at);
+}
+
+Shape Wear(Vec2 at, int seed) {
+    const Color dark = Asphalt.Darker(0.12f);
+    const Shape marks[] = {
+        Decal(Blot(0.5f, seed), dark) + Decal(Blot(0.18f, seed + 1), dark).At(0.7f, 0.3f, 0),
+        Panel(1.5f, 1, Asphalt.Lighter(0.05f), 0.12f),
+        Stroke({{-0.9, 0}, {-0.5, 0.2}, {-0.15, -0.08}, {0.3, 0.16}, {0.9, 0.05}}, 0.06f, dark)};
+    return Painted(marks[seed % 3], at, float(seed * 67))
+        .Up(HeightOf(Level::Kerb) - HeightOf(Level::Paint) - 0.004f);
+}
+
+Shape Mosaic(Vec2 at, Setting setting) {
+    const Color tint = Trim(setting).Mixed(Pavement, 0.45f);
+    const Shape ray =
+        Decal({{-0.3, 0.8}, {0, 1.75}, {0.3, 0.8}}, Yellow.Mixed(Pavement, 0.35f)).Laid().Around(8);
+    return Painted(Decal(Circle(2.2f, 24), KerbStone) + (Border(Circle(2.2f, 24), 0.22f, tint) +
+                                                         Decal(Circle(0.7f, 16), tint) + ray.Pitch(-90))
+                                                            .At(0, 0, -0.003f),
+                   at);
+}
+
 Shape Painted(const Shape& symbol, Vec2 at, float yaw) {
     return symbol.Laid().Yaw(yaw).At(AtHeight(at, HeightOf(Level::Paint)));
 }

@@ -2,8 +2,11 @@
 
 #include "Content/Models/Countryside.h"
 #include "Content/Models/FuelStation.h"
+#include "Content/Models/Roadside.h"
 #include "Content/Models/Street.h"
 #include "Content/Scenes/Scenery.h"
+#include "Content/Templates/Effects.h"
+#include "Engine/Navigation/Footprint.h"
 
 namespace Content {
 
@@ -18,8 +21,12 @@ constexpr Rect Fields{14.5f, -22, 7, 22};
 constexpr Rect Pasture{14.5f, 5, 9, 17};
 constexpr Rect Farmyard{-27, -29, 12.5f, 14};
 constexpr Rect Pondside{-22, 43, 9, 7};
-constexpr Rect PicnicLawn{-21.8f, -12.8f, 6, 7.5f};
-constexpr Rect NorthLawn{-28.3f, 35.5f, 15.5f, 6.8f};
+/// Between and around the buildings' plots.
+constexpr Rect Lawns[] = {{-21.8f, -12.8f, 6, 7.5f},    {-22, -5, 2.3f, 7},
+                          {-28.3f, 2, 15.6f, 2.3f},     {-28.5f, 4.5f, 2.2f, 8},
+                          {-28.3f, 12.8f, 12.5f, 5.5f}, {-28.3f, 18.5f, 3.6f, 12},
+                          {-28.3f, 30.8f, 12.5f, 4.5f}, {-28.3f, 35.5f, 15.5f, 6.8f}};
+const Vec2 FountainPlaces[] = {{-19.2f, 15.9f}, {-22.2f, 36.6f}};
 
 std::vector<Prop> StreetFurniture() {
     return {
@@ -29,7 +36,7 @@ std::vector<Prop> StreetFurniture() {
         {RoadSign(RoadSignKind::NoEntry), {3.6f, -37.8f}},
         {OilDrum(0), {-4.9f, 3.6f}, 0, Solid},
         {TyreStack(), {-4.3f, 2.9f}, 0, Solid},
-        {TrafficCone(), {4.5f, 9.2f}},
+
         {Planter(Country), {4.45f, 7.4f}, 90, Solid},
         {Planter(Country), {4.45f, 5.4f}, 90, Solid},
         {Hydrant(), {-10.4f, 2.5f}, 0, Solid},
@@ -42,6 +49,36 @@ std::vector<Prop> StreetFurniture() {
         {Bush(2), {-21, -6.5f}, 0, Solid},
         {Bush(0), {-22, 40.8f}, 0, Solid},
     };
+}
+
+/// Trees stand only by the fence, where nobody walks behind them.
+std::vector<Prop> Gardens() {
+    std::vector<Prop> props{
+        {RoundBed(Country, 0), {-23.2f, 15.9f}, 0, Solid},
+        {Bench(), {-16.9f, 17.7f}, 0, Solid},
+        {Tree(3), {-27.2f, 16.8f}, 0, Solid},
+        {Tree(2), {-27.2f, 28}, 0, Solid},
+        {Tree(1), {-27, 41.2f}, 0, Solid},
+        {Tree(3), {-24, 41.4f}, 70, Solid},
+        {Tree(2), {-13.6f, 41.4f}, 0, Solid},
+        {Bush(1), {-27.3f, 22}, 90, Solid},
+        {Bush(2), {-27.3f, 34}, 90, Solid},
+        {Bush(0), {-27.4f, 8}, 90, Solid},
+        {Bench(), {-22.2f, 39}, 0, Solid},
+        {RoundBed(Country, 1), {-25.8f, 36.6f}, 0, Solid},
+        {SteppingStones(Country), {-14.6f, 36.3f}},
+        {SteppingStones(Country), {-18.4f, 36.5f}},
+        {SteppingStones(Country), {-14.8f, -10.8f}},
+        {Hedge(), {-14.6f, -5.8f}, 0, Solid},
+        {Hedge(), {-17.6f, -5.8f}, 0, Solid},
+        {Billboard(Country), {16.4f, 27}},
+        {Billboard(Country), {16.4f, -28}},
+    };
+    for (float x = -14.6f; x > -26; x -= 3.2f)
+        props.push_back({Hedge(), {x, 3.7f}, 0, Solid});
+    for (const Vec2& place : FountainPlaces)
+        props.push_back({Fountain(), place, 0, Solid});
+    return props;
 }
 
 std::vector<Prop> Farms() {
@@ -63,7 +100,12 @@ void AddDesignScenery(SceneObject& root, const SitePlan& plan) {
     SceneObject& scenery = root.AddChild("Scenery");
     AddProps(scenery, StreetFurniture());
     AddProps(scenery, Farms());
-    for (const Rect& lawn : {Pasture, PicnicLawn, NorthLawn})
+    AddProps(scenery, Gardens());
+    AddPlazaDressing(scenery, plan);
+    for (const Vec2& place : FountainPlaces)
+        Templates::AddWaterJet(scenery, AtHeight(place) + FountainJetPoint);
+    AddLowPlants(scenery, Pasture, Country);
+    for (const Rect& lawn : Lawns)
         AddLowPlants(scenery, lawn, Country);
     AddWilds(scenery, plan, {Fields, Pasture, Farmyard, Pondside});
 }

@@ -31,14 +31,24 @@ Rect AsphaltOf(const SitePlan& plan) {
 Shape Road(const SitePlan& plan) {
     const float south = LandOf(plan).y;
     const float north = LandOf(plan).Max().y;
-    const Rect forecourt = AsphaltOf(plan);
+
     const float middle = (SitePlan::RoadX + SitePlan::FarLaneX) / 2;
-    const float nearEdge = RoadWest + 0.3f;
-    const float farEdge = RoadEast - 0.3f;
     return {Tarmac(Between({RoadWest, south}, {RoadEast, north}), 0),
-            DashedLine({middle, south}, {middle, north}, Yellow), Line({farEdge, south}, {farEdge, north}),
-            Line({nearEdge, south}, {nearEdge, forecourt.y - 4}),
-            Line({nearEdge, forecourt.Max().y + 2}, {nearEdge, north})};
+            DashedLine({middle, south}, {middle, north}, Yellow)};
+}
+
+/// Covers, patches, cracks and stains along the aisle and both lanes of the road.
+Shape SignsOfUse(const SitePlan& plan) {
+    const Rect asphalt = AsphaltOf(plan);
+    RandomSequence chance(7);
+    Shape signs = Manhole({SitePlan::AisleX + 0.8f, plan.entranceRow - 3.5f});
+    for (const float lane : {SitePlan::AisleX, SitePlan::RoadX, SitePlan::FarLaneX})
+        for (float z = asphalt.y + chance.Range(2, 6); z < asphalt.Max().y - 2; z += chance.Range(4, 8))
+            signs += Wear({lane + chance.Range(-0.7f, 0.7f), z}, chance.Between(0, 29));
+    for (float z = asphalt.y + 5; z < asphalt.Max().y; z += 18)
+        signs += Shape{Manhole({SitePlan::FarLaneX + 0.9f, z}), Arrow({SitePlan::RoadX, z + 4}, 180),
+                       Arrow({SitePlan::FarLaneX, z + 4}, 180)};
+    return signs;
 }
 
 Shape Forecourt(const SitePlan& plan) {
@@ -46,7 +56,7 @@ Shape Forecourt(const SitePlan& plan) {
         {{0, plan.exitRow}, {SitePlan::RoadX, plan.exitRow}, {SitePlan::RoadX, plan.exitRow - 5}});
     const float lastBay = plan.pumps.back().row;
     Shape forecourt{
-        Footway(plan.Plaza(), 1.3f),
+        Mosaic(OnGround(plan.playerStart) - Vec2{0, 0.4f}, plan.setting), Footway(plan.Plaza(), 1.3f),
         Bed(Between({SitePlan::IslandWest, plan.exitRow + 1.7f}, {SitePlan::IslandEast, lastBay - 1.7f}),
             0.8f, plan.setting),
         Arrow({0, plan.entranceRow}, -90), Arrow({0, plan.exitRow}, 90)};
@@ -115,7 +125,7 @@ void AddGrounds(SceneObject& root, const SitePlan& plan) {
     grounds.Add<Collider>().SetBox(AtHeight(fenced.Size(), 2), AtHeight(fenced.Center(), -1));
     // Ground that lies under other ground costs drawing time, unless it comes after it in the mesh.
     const Shape surface{
-        BuildingsPavement(plan), Forecourt(plan), Road(plan),
+        BuildingsPavement(plan), SignsOfUse(plan), Forecourt(plan), Road(plan),
         Surround(LandOf(plan), Shrunk(AsphaltOf(plan), 1), 0, Ground(plan.setting), Level::Land)};
     AddFlatModel(grounds, surface.ToMesh());
     AddBoundary(grounds, plan);

@@ -5,6 +5,7 @@
 #include "Content/Scenes/Rows.h"
 #include "Content/Scenes/SdkControllers.h"
 #include "Content/Templates/CustomerCar.h"
+#include "Content/Templates/Effects.h"
 #include "Content/Templates/PlayerCharacter.h"
 #include "Root/Economy/EconomyStateCheckerController.h"
 #include "Root/GameInit/GameInitController.h"
@@ -57,6 +58,7 @@ MapScene AddMapScene(SceneObject& root, const SitePlan& plan, std::string player
     const Screens::MapScreens screens = Screens::AddMapScreens(root);
     auto& player = Templates::AddPlayer(root, plan.playerStart, std::move(playerId), screens.stick);
     Templates::AddFollowCamera(root, player);
+    Templates::AddCelebrations(root, player);
 
     SceneObject& forecourt = root.AddChild("Forecourt");
     auto& parking = forecourt.AddChild("Parking").Add<Root::Parking::ParkingController>();

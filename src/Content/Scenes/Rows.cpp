@@ -2,6 +2,7 @@
 
 #include "Content/Models/Paving.h"
 #include "Content/Models/Placing.h"
+#include "Content/Models/Roadside.h"
 #include "Content/Models/Symbols.h"
 #include "Content/Scenes/Scenery.h"
 #include "Content/Templates/ParkingPlace.h"
@@ -33,6 +34,12 @@ void AddBed(Structure& structure, const Rect& bed, Setting setting) {
     AddFlatModel(unbought, Bed(bed, 1.2f, setting).ToMesh());
     const Vec2 buyPoint = OnGround(structure.Unlock().buyPoint->GetObject().LocalPosition());
     AddLowPlants(unbought, bed, setting, Between(buyPoint - 1.7f, buyPoint + 1.7f));
+    // Low enough to wade through, at the end away from the buy point.
+    const int variant = int(std::abs(unbought.Position().z) / SitePlan::ParkingPitch);
+    const float x = buyPoint.x > 0 ? -3.6f : 2.6f;
+    AddModel(unbought, RoundBed(setting, variant), {x, -0.02f, bed.y + 2.1f});
+    if (bed.height > 7)
+        AddModel(unbought, RoundBed(setting, variant + 1), {-0.6f, -0.02f, bed.Max().y - 2.6f});
 }
 
 /// An island with a planted end, which parts the forecourt from the road.
@@ -45,7 +52,9 @@ void AddIsland(SceneObject& parent, const Rect& island, float plantedLength, Set
 }
 
 void AddPumpBay(SceneObject& parent, size_t number) {
-    AddFlatModel(parent, Shape{BayOutline({0, 0}, Yellow), Arrow({4.1f, 0}, 90)}.ToMesh());
+    AddFlatModel(
+        parent,
+        Shape{Wear({0.6f, 0}, 3 * int(number)), BayOutline({0, 0}, Yellow), Arrow({4.1f, 0}, 90)}.ToMesh());
     auto& label =
         parent.AddChild("Number", {-3.4f, 0, 0}, {90, 0, 0}).Add<WorldText>(std::to_string(number), 1.7f);
     label.style.color = Marking;

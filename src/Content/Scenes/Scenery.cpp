@@ -4,6 +4,7 @@
 #include "Content/Models/Desert.h"
 #include "Content/Models/Paving.h"
 #include "Content/Models/Placing.h"
+#include "Content/Models/Roadside.h"
 #include "Content/Scenes/Grounds.h"
 #include "Engine/Physics/Collider.h"
 
@@ -14,7 +15,7 @@ using Paving::Shrunk;
 
 namespace {
 
-constexpr float PlantSpacing = 1.9f;
+constexpr float PlantSpacing = 1.5f;
 constexpr float ShrubSpacing = 0.85f;
 constexpr float WildsSpacing = 3.4f;
 /// How far from the lot the camera can see.
@@ -80,6 +81,14 @@ void AddProps(SceneObject& parent, const std::vector<Prop>& props) {
         if (isSolid)
             prop.Add<Collider>().SetBox(model->Size(), model->Center());
     }
+}
+
+void AddPlazaDressing(SceneObject& parent, const SitePlan& plan) {
+    const Rect plaza = plan.Plaza();
+    const float north = plaza.Max().y - 0.35f;
+    AddProps(parent, {{Bunting(plaza.width - 1.6f, plan.setting), {plaza.Center().x, north}},
+                      {Balloons(plan.setting), {plaza.Max().x - 0.5f, 9.1f}},
+                      {AirPump(), {plaza.x + 2.7f, plaza.y + 1.1f}, 0, true}});
 }
 
 void AddLowPlants(SceneObject& parent, const Rect& bed, Setting setting, const Rect& bare) {

@@ -15,6 +15,9 @@ struct Prop {
 
 void AddProps(SceneObject& parent, const std::vector<Prop>& props);
 
+/// The flags, the balloons and the air pump that every plaza has.
+void AddPlazaDressing(SceneObject& parent, const SitePlan& plan);
+
 /// Flowers and tufts over a bed, the same at every launch. Nothing grows within `bare`.
 void AddLowPlants(SceneObject& parent, const Rect& bed, Models::Setting setting, const Rect& bare = {});
 

@@ -26,7 +26,7 @@ SitePlan Site() {
                   {4, 55.5f}},
         .playerStart = {-0.4f, 0, 7.3f},
         .tank = {-3.7f, 0, 11},
-        .tanker = {1.75f, 0, 11.2f},
+        .tanker = {1.95f, 0, 11.1f},
     };
 }
 

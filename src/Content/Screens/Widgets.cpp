@@ -99,14 +99,14 @@ void BuildEmoji(SceneObject& widget) {
 }
 
 void AddFuelGauge(SceneObject& parent) {
-    Slider& bar = AddBar(parent, "FuelGauge", Sized(0, 72), Models::Palette::Green, Colors::White);
+    Slider& bar = AddBar(parent, "FuelGauge", Sized(0, 62), Models::Palette::Green, Colors::White);
     auto& gauge = bar.GetObject().Add<FuelCounterUIController>();
     gauge.fillBackground = bar.Get<Image>();
     gauge.countSlider = bar;
-    gauge.countText = AddLabel(bar, "countText", Filling({40, 4, 12, 4}), Theme::Bold(50));
-    gauge.maxWidth = 540;
+    gauge.countText = AddLabel(bar, "countText", Filling({22, 4, 10, 4}), Theme::Bold(46));
+    gauge.maxWidth = 370;
     gauge.redColor = Theme::Alert;
-    AddIcon(bar, At(Anchor::Left, {-2, 4}, {92, 92}), "Fuel/Global");
+    AddIcon(bar, At(Anchor::Left, {-18, 4}, {84, 84}), "Fuel/Global");
 }
 
 } // namespace

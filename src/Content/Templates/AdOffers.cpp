@@ -4,6 +4,7 @@
 #include "Content/Models/Placing.h"
 #include "Content/Models/Vehicles.h"
 #include "Content/Screens/PopIn.h"
+#include "Content/Templates/Effects.h"
 #include "Root/Ads/AdIslandController.h"
 #include "Root/Ads/AdIslandCreator.h"
 #include "Root/Ads/AdIslandsManagerController.h"
@@ -34,6 +35,7 @@ Template AdIsland(Setting setting) {
             stage.Add<Screens::PopIn>().fromScale = 0.1f;
             SceneObject& prize = stage.AddChild("Prize", Models::AdIslandPrizePoint);
             prize.Add<Hovering>();
+            AddTwinkle(stage, {0, 0.8f, 0});
             island.Add<AdIslandController>().unlockObjects = {
                 {AdIslandType::Money, Models::AddModel(prize, Models::MoneyPrize(setting))},
                 {AdIslandType::SpeedFlash,

@@ -2,6 +2,7 @@
 
 #include "Content/Models/Diner.h"
 #include "Content/Models/Placing.h"
+#include "Content/Templates/Effects.h"
 #include "Content/Templates/Items.h"
 #include "Content/Templates/Production.h"
 #include "Root/Cafe/CafeTableController.h"
@@ -50,6 +51,7 @@ void AddCafeTable(Structure& structure, CafeZoneController& zone, Setting settin
     ServeFrom(plates, {0, 0, -1.05f});
     AddDispenser(object.AddChild("Clearing"), {2, 2.2f}, plates, Root::ItemTypes::FoodTrash);
     table.trashProducer = plates;
+    AddSparkleWhenCleaned(object, CafeTableTopPoint, [&plates] { return !plates.IsEmpty(); });
 }
 
 } // namespace Content::Templates

@@ -1,12 +1,16 @@
 #include "Content/Templates/Diner.h"
 
 #include "Content/Models/Diner.h"
+#include "Content/Models/Furniture.h"
 #include "Content/Models/Placing.h"
+#include "Content/Models/Street.h"
+#include "Content/Templates/BuildingSite.h"
 #include "Content/Templates/CafeTable.h"
 #include "Content/Templates/People.h"
 #include "Content/Templates/Production.h"
 #include "Content/Templates/Rooms.h"
 #include "Content/Templates/Till.h"
+#include "Engine/Navigation/Footprint.h"
 #include "Root/Cafe/CafeCashierController.h"
 
 namespace Content::Templates {
@@ -30,6 +34,7 @@ constexpr float AisleZ = -3.9f;
 constexpr float TableRowOffset = 2.1f;
 constexpr float HatchX = 2.6f;
 constexpr float HalfHatch = 1.65f;
+const Rect WingPlot{-East - 9, -North, 9, North + CountersZ};
 const Vec3 WorkerPosts[] = {{-5, 0, 2.9f}, {-0.3f, 0, 7.5f}, {-3.6f, 0, 2.9f}};
 
 /// A station of the kitchen, which is sold and upgraded in the free band.
@@ -54,16 +59,30 @@ void AddShell(SceneObject& room, Setting setting) {
     AddWall(room, {-East, North}, {HatchX - HalfHatch, North}, WallKind::Side, setting);
     AddWall(room, {-East, CountersZ}, {-East, North}, WallKind::Side, setting);
     AddWall(room, {-East, CountersZ}, {-2.7f, CountersZ}, WallKind::Low, setting);
+}
+
+void Furnish(SceneObject& room, Setting setting) {
     AddProp(room, Models::PottedPlant(), {East - 0.8f, 0, 0.9f - North});
+    AddProp(room, Models::GumballMachine(), {East - 0.7f, 0, DoorZ + 2.2f});
+    AddProp(room, Models::Sofa(setting), {East - 0.65f, 0, -1.5f}, 90);
     AddProp(room, Models::Jukebox(), {-3.6f, 0, CountersZ - 0.6f});
+    AddProp(room, Models::KitchenShelf(), {-0.15f, 0, North - 0.3f});
+    AddProp(room, Models::KitchenShelf(), {-5.2f, 0, CountersZ - 0.4f});
+    AddProp(room, Models::Planter(setting), {-2.3f, 0, 0.6f - North});
+    Models::AddFlatModel(room, Models::Rug({1.4f, 4.8f}, Models::Palette::Teal.Lighter(0.3f)),
+                         {3.8f, 0, CountersZ - 3});
+    Models::AddFlatModel(room, Models::Rug({5, 1.3f}, Models::Palette::Slate.Lighter(0.15f)),
+                         {-3.75f, 0, GrillsZ - 1.25f});
 }
 
 void AddKitchen(SceneObject& room, KitchenController& kitchen, Setting setting) {
     for (const auto& [id, x] : {std::pair{"grill-1", -5.f}, {"grill-2", -2.5f}}) {
         Structure grill = KitchenStructure(room, id, {x, GrillsZ}, x, setting);
+        WrapUntilBought(grill);
         kitchen.grills.emplace_back(AddGrill(grill));
     }
     Structure boxing = KitchenStructure(room, "boxing-table", {-0.8f, CountersZ}, 0, setting);
+    WrapUntilBought(boxing);
     kitchen.boxingTableController = AddBoxingTable(boxing);
     kitchen.hotDogsTargets.push_back(kitchen.boxingTableController->hotDogsProducer);
 
@@ -78,18 +97,22 @@ void AddFourTables(SceneObject& room, int firstNumber, Vec3 middle, CafeZoneCont
     for (int i = 0; i < 4; ++i) {
         const Vec3 place{i % 2 == 0 ? 2.05f : -2.05f, 0, i < 2 ? TableRowOffset : -TableRowOffset};
         Structure table(room, fmt::format("cafe-table-{}", firstNumber + i), setting, middle + place);
+        Models::AddFlatModel(table.Object(),
+                             Models::Rug({2.3f, 2.3f}, Models::Palette::Yellow.Lighter(0.4f)));
         AddCafeTable(table.SoldAt({0, 0, -place.z}), zone, setting);
     }
 }
 
 /// Takes the place of the dining room's west wall.
 void AddExtension(SceneObject& room, CafeZoneController& zone, Setting setting) {
-    const Vec2 half{4.5f, (North + CountersZ) / 2};
-    const Vec3 middle{-East - half.x, 0, half.y - North};
+    const Vec2 half = WingPlot.Size() / 2.f;
+    const Vec3 middle = AtHeight(WingPlot.Center());
     const Vec3 aisle{0, 0, AisleZ - middle.z};
     Structure structure(room, "cafe-area-2", setting, middle);
     structure.SoldAt(aisle + Vec3(half.x + 1.5f, 0, 0));
-    AddWall(structure.AreaOnlyAt(0), {half.x, -half.y}, half, WallKind::Side, setting);
+    SceneObject& unbuilt = structure.AreaOnlyAt(0);
+    AddWall(unbuilt, {half.x, -half.y}, half, WallKind::Side, setting);
+    AddBuildingSite(unbuilt.AddChild("Plot", -middle), WingPlot, Models::Room::Cafe, setting);
 
     SceneObject& wing = structure.Area();
     Models::AddFlatModel(wing, Models::Floor(2.f * half, Models::Room::Cafe));
@@ -107,8 +130,13 @@ void AddExtension(SceneObject& room, CafeZoneController& zone, Setting setting) 
 Diner AddDiner(SceneObject& parent, Vec2 southEast, Setting setting) {
     Structure structure(parent, "cafe-area", setting, {southEast.x - East, 0, southEast.y + North});
     structure.SoldAt({East + 1.35f, 0, DoorZ}).Locked("gas-tank-1");
+    SceneObject& unbuilt = structure.AreaOnlyAt(0);
+    for (const Rect& plot : {Rect{-East, -North, Diner::Width, Diner::Depth}, WingPlot})
+        AddBuildingSite(unbuilt, plot, Models::Room::Cafe, setting);
+
     SceneObject& room = structure.Area();
     AddShell(room, setting);
+    Furnish(room, setting);
 
     auto& zone = structure.Object().Add<CafeZoneController>();
     Structure till = KitchenStructure(room, "cafe-cashier", {4.4f, CountersZ}, 5, setting);

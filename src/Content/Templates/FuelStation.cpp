@@ -21,8 +21,10 @@ const Vec3 MoneyPlace{3.1f, 0, 2.95f};
 /// From the tank.
 const Vec3 InletPlace{0, 0, -2.4f};
 const Vec3 TankBuyPlace{-0.8f, 0, -4.5f};
+/// Small enough to leave a gap between it and the tank.
+constexpr float TankerScale = 0.86f;
 /// From the tanker.
-const Vec3 TankerHolderPlace{-0.6f, 0, -1.65f};
+const Vec3 TankerHolderPlace{-0.8f, 0, -1.55f};
 
 void AddHolders(GasPumpController& pump, const std::vector<Models::Fuel>& fuels) {
     const int count = static_cast<int>(fuels.size());
@@ -74,7 +76,7 @@ Pump AddPump(SceneObject& parent, const std::string& structureId, int number, Ve
 }
 
 Tank AddTank(SceneObject& parent, Vec3 tankPosition, Vec3 tankerPosition, Setting setting) {
-    AddProp(parent, Models::Tanker(setting), tankerPosition, 90).SetName("Tanker");
+    AddProp(parent, Models::Tanker(setting), tankerPosition, 90).SetName("Tanker").SetLocalScale(TankerScale);
     Structure structure(parent, "gas-tank-1", setting, tankPosition);
     structure.SoldAt(TankBuyPlace).UpgradedAt(TankBuyPlace);
     GasTankController& tank = AddTankBody(structure, setting);

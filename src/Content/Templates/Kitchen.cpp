@@ -2,6 +2,7 @@
 
 #include "Content/Models/Diner.h"
 #include "Content/Models/Placing.h"
+#include "Content/Templates/Effects.h"
 #include "Content/Templates/Items.h"
 #include "Content/Templates/People.h"
 #include "Content/Templates/Production.h"
@@ -56,6 +57,7 @@ GrillController& AddGrill(Structure& structure) {
     AddDispenser(grate.GetObject(), {1.6f, 0.9f}, grate, ItemTypes::HotDog);
     AddHandOverMark(grate.GetObject());
     grill.producer = grate;
+    AddSmoke(grill.GetObject(), {-0.575f, 1.2f, 0});
     return grill;
 }
 
@@ -96,7 +98,7 @@ DeliveryTableController& AddDeliveryTable(Structure& structure, Setting setting)
     table.firstCarPosition = counter.AddChild("FirstCar", {0, 0, DriveThroughLaneOffset});
     table.secondCarPosition = counter.AddChild("SecondCar", {-CarQueuePitch, 0, DriveThroughLaneOffset});
     table.maxQueue = 3;
-    table.counterTablePosition = counter.AddChild("Order", {0, 3.4f, DriveThroughLaneOffset});
+    table.counterTablePosition = counter.AddChild("Order", {0, 2.2f, DriveThroughLaneOffset});
     table.hotDogsSprite = Picture::Load("Items/HotDogBox");
 
     auto& boxes =

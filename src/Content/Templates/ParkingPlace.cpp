@@ -17,11 +17,12 @@ void AddParkingPlace(SceneObject& parent, Vec3 carPoint, float islandOffset, std
     line.passengersGenerationPoint = place.AddChild("PassengersPoint", {0, 0, islandOffset});
     // At the far end, a player who collects it is out of the sight of a car that turns in next door.
     line.moneyProducer = AddMoneyPile(place, {-4.1f, 0, islandOffset}, std::move(id), setting);
-    AddStreetLight(place, {-2.6f, 0, islandOffset + 0.65f});
+    AddStreetLight(place, {-2.9f, 0, islandOffset + 0.65f});
 }
 
 void AddStreetLight(SceneObject& parent, Vec3 position) {
-    SceneObject& post = AddTrigger(Models::AddModel(parent, Models::StreetLight(), position), {5, 4});
+    SceneObject& post =
+        AddTrigger(Models::AddModel(parent, Models::StreetLight(), position, {0, 90, 0}), {4, 5});
     post.Add<Root::Parking::StreetlightController>().lightPoint =
         post.AddChild("Lamp", Models::StreetLightLampPoint).Add<Light>();
 }

@@ -2,6 +2,7 @@
 
 #include "Content/Models/Figure.h"
 #include "Content/Sounds/Sources.h"
+#include "Content/Templates/Effects.h"
 #include "Engine/Audio/AudioListener.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/FollowRig.h"
@@ -49,6 +50,7 @@ Models::Figure AddKart(Player& player) {
     engine.idleSound = Sounds::AddKartIdleSource(kart.root);
     engine.runSound = Sounds::AddKartRunSource(kart.root);
     engine.player = player;
+    AddSmoke(kart.root, {0, 0.35f, -1.1f}, {-70, 0, 0});
     return kart;
 }
 
@@ -56,6 +58,7 @@ void AddModes(Player& player) {
     SceneObject& object = player.GetObject();
     const Models::Figure walker = Models::BuildFigure(object, Models::Person::Player);
     const Models::Figure kart = AddKart(player);
+    AddTwinkle(*walker.flashBoots, {});
     object.Add<PlayerAnimator>().animator = walker.animator;
     object.Add<SkinChangerController>().skinObjects = {
         {walker.flashBoots, SkinChangerController::FlashBootsId}};

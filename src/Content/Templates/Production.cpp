@@ -78,7 +78,7 @@ void ServeFrom(ProducerFixed& producer, Vec3 spot) {
 }
 
 void AddHandOverMark(SceneObject& parent, Vec3 position) {
-    Models::AddFlatModel(parent, Models::CornerMarks(), position, Palette::Yellow)
+    Models::AddFlatModel(parent, Models::CornerMarks(), position, Palette::Orange)
         .SetLocalScale({0.8f, 1, 0.6f});
 }
 

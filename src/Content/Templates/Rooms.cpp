@@ -1,7 +1,9 @@
 #include "Content/Templates/Rooms.h"
 
 #include "Content/Models/FuelStation.h"
+#include "Content/Models/Furniture.h"
 #include "Content/Models/Placing.h"
+#include "Content/Templates/BuildingSite.h"
 #include "Content/Templates/Production.h"
 #include "Engine/Navigation/Footprint.h"
 #include "Root/UnitsUpgrades/PlayerUpgradesZoneController.h"
@@ -14,11 +16,11 @@ using Root::Environment::DoorController;
 namespace {
 
 /// `side` is -1 for the left leaf and 1 for the right one. Each swings away from whoever comes.
-Root::Environment::WrappedDoorPanel AddLeaf(SceneObject& door, float side, Setting setting) {
+Root::Environment::WrappedDoorPanel AddLeaf(SceneObject& door, float side) {
     const Vec3 closed{0, side < 0 ? 0 : 180, 0};
     const Vec3 inward{0, 85 * side, 0};
-    return {.transform = Models::AddModel(door, Models::DoorLeaf(setting),
-                                          {side * Models::DoorLeafWidth, 0, 0}, closed),
+    return {.transform =
+                Models::AddModel(door, Models::DoorLeaf(), {side * Models::DoorLeafWidth, 0, 0}, closed),
             .targetInnerRotation = closed - inward,
             .targetOutRotation = closed + inward,
             .initialRotation = closed};
@@ -36,9 +38,11 @@ SceneObject& AddWall(SceneObject& parent, Vec2 from, Vec2 to, WallKind kind, Set
 
 DoorController& AddDoor(SceneObject& parent, Vec3 position, float yaw, Setting setting) {
     SceneObject& object = AddTrigger(parent.AddChild("Door", position, {0, yaw, 0}), {2, 1.8f});
-    Models::AddFlatModel(object, Models::DoorMat(setting), {0, 0, -0.8f});
+    Models::AddFlatModel(object, Models::DoorMat(setting), {0, 0, -0.45f});
+    for (const float side : {-1, 1})
+        Models::AddModel(object, Models::DoorPost(setting), {side * (DoorwayWidth / 2 + 0.1f), 0, 0});
     auto& door = object.Add<DoorController>();
-    door.panels = {AddLeaf(object, -1, setting), AddLeaf(object, 1, setting)};
+    door.panels = {AddLeaf(object, -1), AddLeaf(object, 1)};
     door.innerPoint = object.AddChild("Inside", {0, 0, 1});
     door.outPoint = object.AddChild("Outside", {0, 0, -1});
     door.openSpeed = 0.2f;
@@ -67,12 +71,20 @@ Structure AddUpgradesRoom(SceneObject& parent, Rect plot, Setting setting) {
     Structure structure(parent, "upgrades-room", setting, AtHeight(plot.Center()));
     structure.SoldAt({half.x + 1.35f, 0, DoorZ}).Locked();
 
+    const Rect floor{-half.x, -half.y, plot.width, plot.height};
+    AddBuildingSite(structure.AreaOnlyAt(0), floor, Models::Room::Upgrades, setting);
+
     SceneObject& room = structure.Area();
-    AddRoom(room, {-half.x, -half.y, plot.width, plot.height}, DoorZ, Models::Room::Upgrades, setting);
+    AddRoom(room, floor, DoorZ, Models::Room::Upgrades, setting);
     AddProp(room, Models::UpgradesDesk(setting), {0, 0, half.y - 0.8f});
     AddProp(room, Models::ToolChest(), {1 - half.x, 0, half.y - 0.6f});
     AddProp(room, Models::PottedPlant(), {half.x - 0.8f, 0, half.y - 0.7f});
-    AddProp(room, Models::TyreStack(), {0.8f - half.x, 0, 1.1f - half.y});
+    AddProp(room, Models::Sofa(setting), {0.65f - half.x, 0, -0.1f}, -90);
+    AddProp(room, Models::WaterCooler(), {0.6f - half.x, 0, 1.2f - half.y});
+    AddProp(room, Models::Trophy(), {half.x - 1.6f, 0, half.y - 0.7f});
+    AddProp(room, Models::TyreStack(), {half.x - 0.9f, 0, 0.7f - half.y});
+    Models::AddFlatModel(room, Models::Rug({3.6f, 3.6f}, Models::Palette::Purple.Lighter(0.2f)),
+                         {0, 0, half.y - 2.9f});
     AddInteractionPoint(room, {0, 0, half.y - 2.3f})
         .GetObject()
         .Add<Root::UnitsUpgrades::PlayerUpgradesZoneController>();

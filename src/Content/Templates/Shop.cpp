@@ -1,7 +1,9 @@
 #include "Content/Templates/Shop.h"
 
+#include "Content/Models/Furniture.h"
 #include "Content/Models/Placing.h"
 #include "Content/Models/Shop.h"
+#include "Content/Templates/BuildingSite.h"
 #include "Content/Templates/Items.h"
 #include "Content/Templates/People.h"
 #include "Content/Templates/Production.h"
@@ -30,6 +32,7 @@ const Vec3 TablePlaces[] = {{-0.5f, 0, 5}, {2.7f, 0, 5}, {-4.4f, 0, -0.8f}, {-0.
 ProductTableController& AddTable(SceneObject& room, int index, Setting setting) {
     Structure structure(room, fmt::format("shop-table-{}", index + 1), setting, TablePlaces[index]);
     SceneObject& shelf = AddProp(structure.SoldAt({0, 0, -2}).Area(), Models::ShopShelf(index), {});
+    WrapUntilBought(structure);
 
     // Workers walk to the controller, so it lies on the floor in front of the shelf.
     auto& table = AddTrigger(shelf.AddChild("Table", {0, 0, -1.2f}), {2.2f, 1}).Add<ProductTableController>();
@@ -48,6 +51,7 @@ WarehouseManufacturerController& AddWarehouse(SceneObject& room, Setting setting
     const Vec3 pallet{0, 0, -1.3f};
     Structure structure(room, "shop-warehouse", setting, WarehousePlace);
     SceneObject& area = structure.SoldAt({0, 0, -3.3f}).Area();
+    WrapUntilBought(structure);
     AddProp(area, Models::WarehouseRack(), {});
     AddProp(area, Models::Pallet(), pallet);
 
@@ -69,7 +73,13 @@ StoreCashierController& AddCashier(SceneObject& room, Setting setting) {
 void Furnish(SceneObject& room, Setting setting) {
     AddProp(room, Models::DrinksCooler(setting), {Half - 1, 0, Half - 0.65f});
     AddProp(room, Models::PottedPlant(), {Half - 0.8f, 0, 0.9f - Half});
-    AddProp(room, Models::PottedPlant(), {-2.4f, 0, 0.9f - Half});
+    AddProp(room, Models::Freezer(), {-2.3f, 0, 0.95f - Half});
+    AddProp(room, Models::FruitStand(), {Half - 0.65f, 0, -2.9f}, 90);
+    AddProp(room, Models::Trolley(), {-0.55f, 0, 0.95f - Half}, 20);
+    Models::AddFlatModel(room, Models::Rug({7, 1.5f}, Models::Palette::Teal.Lighter(0.35f)),
+                         {0.9f, 0, AisleZ - 0.1f});
+    Models::AddFlatModel(room, Models::Rug({1.3f, 4.2f}, Models::Palette::Coral.Lighter(0.3f)),
+                         TillPlace + Vec3(-0.6f, 0, -2.7f));
 }
 
 } // namespace
@@ -77,8 +87,10 @@ void Furnish(SceneObject& room, Setting setting) {
 Shop AddShop(SceneObject& parent, Vec2 southEast, Setting setting) {
     Structure structure(parent, "shop-area", setting, {southEast.x - Half, 0, southEast.y + Half});
     structure.SoldAt({Half + 1.35f, 0, AisleZ}).Locked("toilet-worker-1");
+    const Rect floor{-Half, -Half, Shop::Size, Shop::Size};
+    AddBuildingSite(structure.AreaOnlyAt(0), floor, Models::Room::Shop, setting);
     SceneObject& room = structure.Area();
-    AddRoom(room, {-Half, -Half, Shop::Size, Shop::Size}, AisleZ, Models::Room::Shop, setting);
+    AddRoom(room, floor, AisleZ, Models::Room::Shop, setting);
     Furnish(room, setting);
 
     auto& zone = structure.Object().Add<ShopController>();

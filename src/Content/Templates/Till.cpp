@@ -3,6 +3,7 @@
 #include "Content/Models/Placing.h"
 #include "Content/Models/Shop.h"
 #include "Content/Sounds/Sources.h"
+#include "Content/Templates/BuildingSite.h"
 #include "Content/Templates/Items.h"
 #include "Content/Templates/People.h"
 #include "Content/Templates/Production.h"
@@ -15,6 +16,7 @@ void BuildTill(Structure& structure, Root::Production::CashierDesk& desk,
     const Vec3 cashierPlace{-0.6f, 0, 1.15f};
     SceneObject& till = AddSolid(desk.GetObject(), {2.8f, 1, 1});
     Models::AddModel(structure.AreaOnlyAt(1), Models::Till(setting, 1));
+    WrapUntilBought(structure);
     SceneObject& staffed = structure.Area(2);
     Models::AddModel(staffed, Models::Till(setting, 2));
     AddEmployee(staffed, cashierPlace, Models::Person::Cashier);

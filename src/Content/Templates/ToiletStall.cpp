@@ -2,6 +2,7 @@
 
 #include "Content/Models/Placing.h"
 #include "Content/Models/Toilets.h"
+#include "Content/Templates/Effects.h"
 #include "Content/Templates/Items.h"
 #include "Content/Templates/Production.h"
 #include "Engine/Physics/RigidBody.h"
@@ -55,6 +56,8 @@ ToiletStallController& AddToiletStall(SceneObject& parent, Vec3 position, Toilet
     stall.indicatorScale = 0.8f;
     stall.customerDistanceToOpen = 2.5f;
     stall.trashObjects = {Models::AddModel(object, Models::StallDirt())};
+    AddFlies(*stall.trashObjects.front(), {0, 1.5f, 0});
+    AddSparkleWhenCleaned(object, {0, 1.2f, -0.6f}, [&stall] { return stall.IsDirty(); });
     stall.workerCleanPosition = object.AddChild("Doorstep", Doorstep);
 
     stall.trashProducer = AddItemPlaces(object, {Models::StallTrashPoint}, Items::ToiletTrash());

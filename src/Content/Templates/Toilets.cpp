@@ -1,7 +1,9 @@
 #include "Content/Templates/Toilets.h"
 
+#include "Content/Models/Furniture.h"
 #include "Content/Models/Placing.h"
 #include "Content/Models/Toilets.h"
+#include "Content/Templates/BuildingSite.h"
 #include "Content/Templates/Production.h"
 #include "Content/Templates/Rooms.h"
 #include "Content/Templates/ToiletStall.h"
@@ -34,6 +36,7 @@ struct StallRow {
 SceneObject& AddStalls(SceneObject& room, const StallRow& row, ToiletController& zone, Setting setting) {
     Structure structure(room, row.structureId, setting, {row.x, 0, StallsZ});
     SceneObject& area = structure.SoldAt({0, 0, -2.45f}).Area();
+    WrapUntilBought(structure);
     auto& pile = AddMoneyPile(area, {row.moneyX - row.x, 0, MoneyZ - StallsZ}, row.structureId, setting);
     for (int i = 0; i < row.count; ++i)
         AddToiletStall(area, {(float(row.count - 1) / 2 - float(i)) * Models::StallSize.x, 0, 0}, zone, pile);
@@ -53,12 +56,19 @@ void AddQueue(SceneObject& firstStalls, const SceneObject& room, ToiletControlle
     zone.toiletQueue = queue;
 }
 
+void AddExtensionSite(SceneObject& parent, float east, Setting setting) {
+    AddBuildingSite(parent, {east - Toilets::ExtensionWidth, -North, Toilets::ExtensionWidth, Toilets::Depth},
+                    Models::Room::Toilets, setting);
+}
+
 /// Takes the place of the room's west wall.
 void AddExtension(SceneObject& room, ToiletController& zone, Setting setting) {
     constexpr float Half = Toilets::ExtensionWidth / 2;
     Structure structure(room, "toilet-area-2", setting, {-East - Half, 0, 0});
     structure.SoldAt({Half + 1.5f, 0, DoorZ});
-    AddWall(structure.AreaOnlyAt(0), {Half, -North}, {Half, North}, WallKind::Side, setting);
+    SceneObject& unbuilt = structure.AreaOnlyAt(0);
+    AddWall(unbuilt, {Half, -North}, {Half, North}, WallKind::Side, setting);
+    AddExtensionSite(unbuilt, Half, setting);
 
     SceneObject& wing = structure.Area();
     Models::AddFlatModel(wing, Models::Floor({2 * Half, Toilets::Depth}, Models::Room::Toilets));
@@ -79,8 +89,14 @@ Toilets AddToilets(SceneObject& parent, Vec2 southEast, Setting setting, Extensi
     auto& zone = structure.Object().Add<ToiletController>();
     zone.arrowTarget = structure.Object();
 
+    const Rect floor{-East, -North, Toilets::Width, Toilets::Depth};
+    SceneObject& unbuilt = structure.AreaOnlyAt(0);
+    AddBuildingSite(unbuilt, floor, Models::Room::Toilets, setting);
+
     SceneObject& room = structure.Area();
-    AddRoom(room, {-East, -North, Toilets::Width, Toilets::Depth}, DoorZ, Models::Room::Toilets, setting,
+    Models::AddFlatModel(room, Models::Rug({5.2f, 1.1f}, Models::Palette::Sky.Lighter(0.3f)),
+                         {-0.1f, 0, QueueZ});
+    AddRoom(room, floor, DoorZ, Models::Room::Toilets, setting,
             extension == Extension::With ? WestSide::Open : WestSide::Wall);
     zone.trashes = {AddBin(room, {East - 1.2f, 0, -2.8f})};
     AddProp(room, Models::MopBucket(), {1.5f, 0, 0.55f - North});
@@ -88,8 +104,10 @@ Toilets AddToilets(SceneObject& parent, Vec2 southEast, Setting setting, Extensi
     SceneObject& first = AddStalls(room, {"toilet-room-1", 1.8f, 2, 0}, zone, setting);
     AddQueue(first, room, zone);
     AddStalls(room, {"toilet-room-2", -1.8f, 2, -2.2f}, zone, setting);
-    if (extension == Extension::With)
+    if (extension == Extension::With) {
+        AddExtensionSite(unbuilt, -East, setting);
         AddExtension(room, zone, setting);
+    }
 
     const auto stalls = first.FindAllInChildren<ToiletStallController>();
     return {zone, room, {0, 0, 0.1f}, {stalls.begin(), stalls.end()}};

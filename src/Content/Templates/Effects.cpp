@@ -1,0 +1,138 @@
+#include "Content/Templates/Effects.h"
+
+#include "Content/Models/Palette.h"
+#include "Engine/Graphics/ParticleEmitter.h"
+#include "Root/Character/Player.h"
+#include "Root/Progress/LevelsManager.h"
+#include "Root/StructureUpgrades/ProductionStructureUnlockController.h"
+#include "Root/StructureUpgrades/ProductionStructuresManager.h"
+
+namespace Content::Templates {
+
+using namespace Root::StructureUpgrades;
+namespace Palette = Models::Palette;
+
+namespace {
+
+struct Spray {
+    int count;
+    float lifetime, speed, spread, gravity;
+    /// At birth and at the end.
+    Vec2 size;
+    Color color;
+    /// None draws soft dots.
+    const char* picture = nullptr;
+    /// A particle that does not fade shrinks away instead.
+    bool fades = false;
+};
+
+constexpr const char* Glint = "Marks/Sparkle";
+const Spray Dust{26, 0.8f, 4.6f, 88, 1, {0.9f, 1.9f}, Color::Hex(0xfffaf0, 0.9f), nullptr, true};
+const Spray Stars{18, 1.5f, 11, 42, 11, {0.9f, 0.3f}, Colors::White, "Ui/Star"};
+const Spray Sparkles{14, 0.9f, 3.2f, 75, 1.5f, {0.85f, 0}, Palette::Lamp, Glint};
+const Spray Smoke{6, 1.5f, 1.2f, 22, 0, {0.25f, 0.85f}, Color::Hex(0xffffff, 0.6f), nullptr, true};
+const Spray Twinkle{5, 1.1f, 1.5f, 80, -0.6f, {0.5f, 0}, Palette::Lamp, Glint};
+const Spray Flies{6, 0.7f, 1.2f, 180, 0, {0.13f, 0.1f}, Palette::Ink};
+const Spray Water{22, 0.9f, 3.4f, 20, 9, {0.2f, 0.26f}, Color::Hex(0xdff6ff)};
+
+Spray Confetti(Color color) {
+    return {9, 1.35f, 9.5f, 36, 11, {0.46f, 0.2f}, color, "Marks/Confetti"};
+}
+
+ParticleEmitter& AddBurst(SceneObject& object, const Spray& spray) {
+    auto& emitter = object.Add<ParticleEmitter>();
+    emitter.picture = spray.picture ? Picture::Load(spray.picture) : Picture();
+    emitter.count = spray.count;
+    emitter.lifetime = spray.lifetime;
+    emitter.speed = spray.speed;
+    emitter.spread = spray.spread;
+    emitter.gravity = spray.gravity;
+    emitter.startSize = spray.size.x;
+    emitter.endSize = spray.size.y;
+    emitter.startColor = emitter.endColor = spray.color;
+    if (spray.fades)
+        emitter.endColor.a = 0;
+    return emitter;
+}
+
+void AddStream(SceneObject& object, const Spray& spray) {
+    auto& emitter = AddBurst(object, spray);
+    emitter.isLooping = emitter.playsOnEnable = true;
+    emitter.Play();
+}
+
+/// Sets off all the emitters of an object.
+void SetOff(SceneObject& object, Vec3 position) {
+    for (ParticleEmitter* emitter : object.SetPosition(position).FindAllInChildren<ParticleEmitter>())
+        emitter->Play();
+}
+
+class Celebrations : public Component {
+public:
+    Ref<SceneObject> player, confetti, dust, stars;
+
+private:
+    void Start() override {
+        ProductionStructuresManager::ChangeStructureLevelEvent().Add(this, &Celebrations::OnBought);
+        Root::Progress::LevelsManager::LevelUpEvent().Add(
+            this, [this](int) { SetOff(*stars, player->Position() + Axis::Up); });
+    }
+
+    /// The end of a tutorial is a structure too, which stands nowhere.
+    void OnBought(const ProductionStructure& structure) {
+        SetOff(*confetti, player->Position() + Axis::Up);
+        for (const auto* site : Scenes::FindAll<ProductionStructureUnlockController>())
+            for (const AreaByLevel& area : site->areas)
+                if (site->ProductionStructure() == &structure && area.unlockOnLevel == structure.CurrentLevel)
+                    return SetOff(*dust, area.areaObject->Position() + Axis::Up * 0.6f);
+    }
+};
+
+class CleaningWatcher : public Component {
+public:
+    std::function<bool()> isDirty;
+
+private:
+    void Update() override {
+        if (std::exchange(_wasDirty, isDirty()) && !_wasDirty)
+            Get<ParticleEmitter>().Play();
+    }
+
+    bool _wasDirty = false;
+};
+
+} // namespace
+
+void AddCelebrations(SceneObject& parent, Root::Character::Player& player) {
+    SceneObject& object = parent.AddChild("Celebrations");
+    auto& celebrations = object.Add<Celebrations>();
+    celebrations.player = player.GetObject();
+    celebrations.confetti = object.AddChild("Confetti");
+    for (const Color color : {Palette::Coral, Palette::Yellow, Palette::Green, Palette::Sky, Palette::Pink})
+        AddBurst(*celebrations.confetti, Confetti(color));
+    celebrations.dust = AddBurst(object.AddChild("Dust"), Dust).GetObject();
+    celebrations.stars = AddBurst(object.AddChild("Stars"), Stars).GetObject();
+}
+
+void AddSparkleWhenCleaned(SceneObject& parent, Vec3 position, std::function<bool()> isDirty) {
+    AddBurst(parent.AddChild("Sparkles", position), Sparkles).GetObject().Add<CleaningWatcher>().isDirty =
+        std::move(isDirty);
+}
+
+void AddSmoke(SceneObject& parent, Vec3 position, Vec3 euler) {
+    AddStream(parent.AddChild("Smoke", position, euler), Smoke);
+}
+
+void AddTwinkle(SceneObject& parent, Vec3 position) {
+    AddStream(parent.AddChild("Twinkle", position), Twinkle);
+}
+
+void AddFlies(SceneObject& parent, Vec3 position) {
+    AddStream(parent.AddChild("Flies", position), Flies);
+}
+
+void AddWaterJet(SceneObject& parent, Vec3 position) {
+    AddStream(parent.AddChild("Water", position), Water);
+}
+
+} // namespace Content::Templates
