@@ -37,6 +37,7 @@ void AddAudio(SceneObject& holder, std::string_view music) {
     controller.soundAudioSource = holder.AddChild("Sounds").Add<AudioSource>();
     controller.musicAudioSource = holder.AddChild("Music").Add<AudioSource>();
     controller.musicAudioSource->outputGroup = Audio::AudioManager::MusicParameter;
+    controller.musicAudioSource->fadeOutSeconds = 1.2f;
 }
 
 } // namespace Content

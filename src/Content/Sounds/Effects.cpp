@@ -25,7 +25,7 @@ AudioClip Effect(std::string name, float seconds, Write write) {
             }};
 }
 
-/// The same effect on each of the notes.
+/// The same effect on each of the notes. Tuneful ones stand on C, D, E, G and A, which suit both songs.
 Variants OnNotes(std::string_view name, float seconds, std::initializer_list<std::string_view> notes,
                  void (*write)(Tape&, float pitch)) {
     Variants variants;
@@ -49,12 +49,22 @@ void Arpeggio(Tape& tape, const Instrument& instrument, Engine::Note note, float
 AudioClip PaymentRun(std::string_view name, float seconds) {
     return Effect(fmt::format("Payment {}", name), seconds + 0.2f, [seconds](Tape& tape) {
         constexpr float Gap = 0.1f;
-        constexpr float Pentatonic[] = {0, 2, 4, 7, 9};
+        constexpr float Pentatonic[] = {0, 2, 5, 7, 9};
         for (int i = 0; float(i) * Gap < seconds - Gap / 2; ++i) {
             const float pitch = Transposed(Pitch("G4"), Pentatonic[i % 5] + float(i / 5 * 12));
             tape.Add(Marimba, {float(i) * Gap, 0.05f, pitch, 1 - 0.04f * float(i)});
             tape.Add(Paper, {float(i) * Gap, 0.03f, 2600, 0.2f});
         }
+    });
+}
+
+/// Three notes, counted from C, that lead into its chord.
+AudioClip Fanfare(std::string_view name, std::array<float, 3> run) {
+    return Effect(fmt::format("Fanfare {}", name), 1.2f, [run, pitch = Pitch("C5")](Tape& tape) {
+        tape.Add(Bubble, {0, 0.07f, pitch / 3, 1.2f, pitch});
+        Arpeggio(tape, Marimba, {0.04f, 0.12f, pitch, 0.8f}, 0.07f, {run[0], run[1], run[2]});
+        Arpeggio(tape, Chime, {0.26f, 0.5f, pitch, 0.5f}, 0.008f, {4, 7, 12});
+        tape.AddRoom(0.8f, 0.5f);
     });
 }
 
@@ -75,7 +85,7 @@ AudioClip KartEngine(std::string name, int strokesPerSecond, float pitch) {
                     const float start = float(i) / float(strokesPerSecond);
                     const float level = (i % 2 == 0 ? 1 : 0.75f) * tape.Vary(0.85f, 1);
                     tape.Add(Piston, {start, 0.04f, pitch, level});
-                    tape.Add(Paper, {start, 0.02f, pitch * 6, level * 0.15f});
+                    tape.Add(Paper, {start, 0.02f, pitch * 8, level * 0.6f});
                 }
                 return tape.Finish(Loudness);
             }};
@@ -88,12 +98,7 @@ Variants PaymentRuns() {
 }
 
 Variants PurchaseFanfares() {
-    return OnNotes("Fanfare", 1.2f, {"C5", "D5", "G4"}, [](Tape& tape, float pitch) {
-        tape.Add(Bubble, {0, 0.07f, pitch / 3, 1.2f, pitch});
-        Arpeggio(tape, Marimba, {0.04f, 0.12f, pitch, 0.8f}, 0.07f, {0, 4, 7});
-        Arpeggio(tape, Chime, {0.26f, 0.5f, pitch, 0.5f}, 0.008f, {4, 7, 12});
-        tape.AddRoom(0.8f, 0.5f);
-    });
+    return {Fanfare("rising", {0, 4, 7}), Fanfare("leaping", {-5, 0, 9}), Fanfare("turning", {7, 4, 9})};
 }
 
 Variants CarHorns() {
@@ -101,15 +106,15 @@ Variants CarHorns() {
 }
 
 Variants BanknoteRustles() {
-    return OnNotes("Banknotes", 0.22f, {"C6", "D6", "G6"}, [](Tape& tape, float pitch) {
-        tape.Add(Paper, {0, 0.04f, 1800, 0.7f, 3200});
-        tape.Add(Paper, {0.04f, 0.03f, 2400, 0.4f, 3600});
-        tape.Add(Bubble, {0.015f, 0.1f, pitch, 1});
+    return OnNotes("Banknotes", 0.22f, {"G5", "C6", "A5", "D6", "E6"}, [](Tape& tape, float pitch) {
+        tape.Add(Paper, {0, 0.04f, 1400, 1, 2200});
+        tape.Add(Paper, {0.04f, 0.03f, 1800, 0.7f, 2400});
+        tape.Add(Bubble, {0.015f, 0.06f, pitch, 0.8f});
     });
 }
 
 Variants TillRings() {
-    return OnNotes("Till", 0.9f, {"G6", "A6", "F6"}, [](Tape& tape, float pitch) {
+    return OnNotes("Till", 0.9f, {"G6", "A6", "E6"}, [](Tape& tape, float pitch) {
         tape.Add(Brush, {0, 0.05f, 1500, 0.5f});
         tape.Add(WoodBlock, {0, 0.03f, pitch / 5, 0.8f});
         Arpeggio(tape, TillBell, {0.07f, 0.5f, pitch, 0.6f}, 0.085f, {-5, 0});
@@ -118,26 +123,26 @@ Variants TillRings() {
 }
 
 Variants Clicks() {
-    return OnNotes("Click", 0.12f, {"F5", "G5", "A5"}, [](Tape& tape, float pitch) {
+    return OnNotes("Click", 0.12f, {"E5", "G5", "A5"}, [](Tape& tape, float pitch) {
         tape.Add(WoodBlock, {0, 0.04f, pitch, 1, pitch * 0.85f});
     });
 }
 
 Variants ItemPops() {
-    return OnNotes("Pop", 0.16f, {"D4", "E4", "G4"}, [](Tape& tape, float pitch) {
+    return OnNotes("Pop", 0.16f, {"C4", "D4", "E4", "G4", "A4"}, [](Tape& tape, float pitch) {
         tape.Add(Bubble, {0, 0.06f, pitch, 1, pitch * 2});
     });
 }
 
 Variants Refusals() {
-    return OnNotes("Refusal", 0.5f, {"C4", "Bb3"}, [](Tape& tape, float pitch) {
+    return OnNotes("Refusal", 0.5f, {"F#4", "F4"}, [](Tape& tape, float pitch) {
         tape.Add(Hum, {0, 0.1f, pitch, 1});
         tape.Add(Hum, {0.16f, 0.2f, Transposed(pitch, -3), 1, Transposed(pitch, -4)});
     });
 }
 
 Variants AchievementChimes() {
-    return OnNotes("Achievement", 1.9f, {"F5", "G5"}, [](Tape& tape, float pitch) {
+    return OnNotes("Achievement", 1.9f, {"C5", "G5"}, [](Tape& tape, float pitch) {
         Arpeggio(tape, Chime, {0, 0.2f, pitch, 0.7f}, 0.11f, {-5, 0, 4, 7, 4});
         Arpeggio(tape, Vibraphone, {0.58f, 0.7f, pitch, 0.35f}, 0.012f, {-12, -5, 4, 12});
         Arpeggio(tape, Chime, {0.72f, 0.1f, pitch, 0.15f}, 0.07f, {16, 19, 24});
@@ -149,9 +154,9 @@ AudioClip FuelFlow() {
     return {"Fuel flow", 3, [](float seconds) {
                 Tape tape = Tape::Loop(seconds);
                 for (float start = 0; start < seconds; start += 0.25f) {
-                    const float glug = tape.Vary(170, 260);
+                    const float glug = tape.Vary(220, 340);
                     tape.Add(Stream, {start, 0.25f, tape.Vary(520, 640), 0.35f});
-                    tape.Add(Bubble, {start + 0.03f, 0.08f, glug, 0.9f, glug * 1.6f});
+                    tape.Add(Bubble, {start + tape.Vary(0, 0.08f), 0.08f, glug, 0.9f, glug * 1.6f});
                     tape.Add(Bubble, {start + tape.Vary(0.12f, 0.2f), 0.05f, glug * 2, 0.3f, glug * 3});
                 }
                 return tape.Finish(Loudness);

@@ -5,18 +5,17 @@
 namespace Content::Sounds {
 namespace {
 
-constexpr int Beats = 3 * 8 * 4;
+constexpr int BeatsPerSection = 8 * 4;
 constexpr float Loudness = 0.2f;
 
 Engine::Samples Perform(const Song& song, float seconds) {
     Engine::Tape tape = Engine::Tape::Loop(seconds, 2);
     Engine::Score score(tape, song.beatsPerMinute, song.swing);
     int bar = 0;
-    for (size_t part = 0; part < song.soloists.size(); ++part) {
-        const Song::Section& section = part == 1 ? song.bridge : song.verse;
-        score.Play(bar, song.soloists[part], {.level = 0.5f, .pan = 0.15f}, section.tune);
+    for (const auto& [section, soloist] : song.turns) {
+        score.Play(bar, soloist, {.level = 0.5f, .pan = 0.15f}, section.tune);
         for (const auto& [bass, chord] : section.bars) {
-            score.Play(bar, Instruments::Bass, {.level = 0.55f}, bass);
+            score.Play(bar, Instruments::Bass, {.level = 0.36f}, bass);
             song.accompany(score, bar++, chord);
         }
     }
@@ -27,7 +26,7 @@ Engine::Samples Perform(const Song& song, float seconds) {
 } // namespace
 
 Engine::AudioClip Song::ToClip() const {
-    return {name, Beats * 60 / beatsPerMinute,
+    return {name, float(turns.size()) * BeatsPerSection * 60 / beatsPerMinute,
             [song = *this](float seconds) { return Perform(song, seconds); }};
 }
 

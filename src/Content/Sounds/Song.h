@@ -7,7 +7,7 @@
 
 namespace Content::Sounds {
 
-/// A map's music: a verse, a bridge and the verse again, of eight bars each, round and round.
+/// A map's music: sections of eight bars, one after another, round and round.
 struct Song {
     /// What the band plays under one bar of the tune.
     struct Bar {
@@ -20,13 +20,16 @@ struct Song {
         std::string_view tune;
     };
 
+    /// One playing of a section.
+    struct Turn {
+        Section section;
+        Engine::Instrument soloist;
+    };
+
     std::string name;
     float beatsPerMinute;
     float swing;
-    Section verse;
-    Section bridge;
-    /// Who plays the tune of each of the three sections.
-    std::array<Engine::Instrument, 3> soloists;
+    std::vector<Turn> turns;
     /// Plays the chords and the drums of one bar.
     void (*accompany)(Engine::Score& score, int bar, std::string_view chord);
 

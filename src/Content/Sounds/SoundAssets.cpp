@@ -14,12 +14,12 @@ std::vector<TarvexSdk::Audio::BaseAudio> SoundAssets() {
     const Row rows[] = {
         {Root::SoundCategories::UiClick, Clips::Clicks(), 0.6f},
         {"ButtonClick", Clips::Clicks(), 0.6f},
-        {Root::SoundCategories::PickupItem, Clips::ItemPops(), 0.7f},
-        {Root::SoundCategories::Wrong, Clips::Refusals(), 0.8f},
+        {Root::SoundCategories::PickupItem, Clips::ItemPops(), 0.55f},
+        {Root::SoundCategories::Wrong, Clips::Refusals(), 0.9f},
         {Root::SoundCategories::CashRegister, Clips::TillRings(), 0.75f},
         {Root::SoundCategories::Achievement, Clips::AchievementChimes(), 0.85f},
-        {Music::CountryRoad, {Clips::CountryRoadMusic()}, 0.35f},
-        {Music::DesertDiner, {Clips::DesertDinerMusic()}, 0.35f},
+        {Music::CountryRoad, {Clips::CountryRoadMusic()}, 0.3f},
+        {Music::DesertDiner, {Clips::DesertDinerMusic()}, 0.3f},
     };
 
     std::vector<TarvexSdk::Audio::BaseAudio> assets;

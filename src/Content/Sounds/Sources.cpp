@@ -41,7 +41,7 @@ AudioSource& AddHornSource(SceneObject& car) {
 }
 
 AudioSource& AddTakeMoneySource(SceneObject& player) {
-    return WithVariants(AddFlat(player, 0.55f), Clips::BanknoteRustles());
+    return WithVariants(AddFlat(player, 0.42f), Clips::BanknoteRustles());
 }
 
 AudioSource& AddTillSource(SceneObject& till) {
@@ -49,11 +49,11 @@ AudioSource& AddTillSource(SceneObject& till) {
 }
 
 AudioSource& AddFuelFlowSource(SceneObject& nozzle) {
-    return Looping(AddPlaced(nozzle, 0.4f, 14), Clips::FuelFlow());
+    return Looping(AddPlaced(nozzle, 0.5f, 14), Clips::FuelFlow());
 }
 
 AudioSource& AddKartIdleSource(SceneObject& kart) {
-    auto& source = Looping(AddFlat(kart, 0.3f), Clips::KartIdling());
+    auto& source = Looping(AddFlat(kart, 0.45f), Clips::KartIdling());
     source.playOnEnable = true;
     return source;
 }

@@ -20,6 +20,8 @@ public:
     bool mute = false;
     bool playOnEnable = false;
 
+    /// The seconds in which a sound dies away when it is stopped, also by the end of its scene.
+    float fadeOutSeconds = 0.1f;
     /// A placed source grows fainter with its distance from the `AudioListener`, down to silence.
     bool isPlaced = false;
     float maxDistance = 20;

@@ -8,8 +8,10 @@
 namespace Engine {
 namespace {
 
-/// A sound that is cut off clicks. The device glides to a new gain, so a stopped voice gets time to reach 0.
-constexpr double FadeSeconds = 0.1;
+/// A sound that is cut off clicks. The device glides to a new gain, so a voice gets time to reach 0
+/// before it is released or held. A pause counts frames, since no time passes in a minimised game.
+constexpr float GlideSeconds = 0.1f;
+constexpr int GlideFrames = 8;
 /// A placed sound is at its full volume within this distance.
 constexpr float NearDistance = 3;
 /// A sound so far to one side comes from that side alone.
@@ -50,8 +52,18 @@ void AudioSystem::EndFrame() {
 }
 
 void AudioSystem::OnPause(bool paused) {
-    if (_device)
-        _device->SetPaused(paused);
+    _pausedFrames = 0;
+    // The first frame after the pause gives each voice its gain back.
+    for (const Voice& voice : _voices)
+        if (voice.channel)
+            _device->SetMix(*voice.channel, {0, voice.mix.pan});
+    if (_device && !paused)
+        _device->SetPaused(false);
+}
+
+void AudioSystem::PausedFrame(float) {
+    if (_device && _pausedFrames < GlideFrames && ++_pausedFrames == GlideFrames)
+        _device->SetPaused(true);
 }
 
 bool AudioSystem::Begin(Voice& voice) {
@@ -59,32 +71,33 @@ bool AudioSystem::Begin(Voice& voice) {
         return false;
     if (!_device->Prepare(voice.clip))
         return true;
+    FollowSource(voice);
     // A loop begins in the middle of a wave, so it glides in from silence.
-    voice.channel = _device->Start(voice.clip, voice.loop, voice.loop ? SoundDevice::Mix{0} : MixOf(voice));
+    voice.channel = _device->Start(voice.clip, voice.loop, voice.loop ? SoundDevice::Mix{0} : voice.mix);
     // When every channel is busy one more short sound is not missed, but a loop waits for its turn.
     return voice.channel || voice.loop;
 }
 
 bool AudioSystem::Continue(Voice& voice) {
-    if (voice.source) {
-        _device->SetMix(*voice.channel, MixOf(voice));
-    } else if (!voice.releaseTime) {
-        voice.releaseTime = Clock::Time() + FadeSeconds;
-        _device->SetMix(*voice.channel, {0});
-    }
-    const bool isOver =
-        _device->HasEnded(*voice.channel) || Clock::Time() >= voice.releaseTime.value_or(INFINITY);
-    if (isOver)
+    if (voice.source)
+        FollowSource(voice);
+    else
+        voice.secondsStopped += Clock::Delta();
+    if (_device->HasEnded(*voice.channel) || voice.secondsStopped >= voice.fadeOutSeconds + GlideSeconds) {
         _device->Release(*voice.channel);
-    return !isOver;
+        return false;
+    }
+    const float left = voice.source ? 1 : Clamp01(1 - voice.secondsStopped / voice.fadeOutSeconds);
+    _device->SetMix(*voice.channel, {voice.mix.gain * left * left, voice.mix.pan});
+    return true;
 }
 
-SoundDevice::Mix AudioSystem::MixOf(const Voice& voice) const {
+void AudioSystem::FollowSource(Voice& voice) const {
     const AudioSource& source = *voice.source;
-    SoundDevice::Mix mix = source.isPlaced && listener ? Place(source, *listener) : SoundDevice::Mix{};
-    mix.gain *= source.mute ? 0 : source.volume * voice.volumeScale;
-    mix.gain *= mixer ? mixer->GainOf(source.outputGroup) : 1;
-    return mix;
+    voice.mix = source.isPlaced && listener ? Place(source, *listener) : SoundDevice::Mix{};
+    voice.mix.gain *= source.mute ? 0 : source.volume * voice.volumeScale;
+    voice.mix.gain *= mixer ? mixer->GainOf(source.outputGroup) : 1;
+    voice.fadeOutSeconds = source.fadeOutSeconds;
 }
 
 } // namespace Engine

@@ -24,8 +24,10 @@ public:
 
         /// None while the clip is still being made.
         std::optional<SoundDevice::Channel> channel;
-        /// When a voice that was stopped has faded out.
-        std::optional<double> releaseTime;
+        /// How it sounded when it last had its source, and for how long it has been fading since.
+        SoundDevice::Mix mix;
+        float fadeOutSeconds = 0;
+        float secondsStopped = 0;
     };
 
     Ref<AudioListener> listener;
@@ -43,14 +45,16 @@ public:
 private:
     void EndFrame() override;
     void OnPause(bool paused) override;
+    void PausedFrame(float realSeconds) override;
 
     /// Each is false once the voice is over.
     bool Begin(Voice& voice);
     bool Continue(Voice& voice);
-    SoundDevice::Mix MixOf(const Voice& voice) const;
+    void FollowSource(Voice& voice) const;
 
     std::unique_ptr<SoundDevice> _device;
     std::vector<Voice> _voices;
+    int _pausedFrames = 0;
 };
 
 } // namespace Engine

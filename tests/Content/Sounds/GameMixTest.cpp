@@ -45,7 +45,8 @@ TEST_F(GameMixTest, AHeapOfEverySoundAtOnceDoesNotClipAndObeysTheSoundSlider) {
         till.Play();
         return Listen(2.2);
     };
-    EXPECT_THAT(playEverything().Peak(), testing::AllOf(testing::Gt(0.5f), testing::Le(1.f)));
+    // The limiter aims at exactly 1, and may round past it.
+    EXPECT_THAT(playEverything().Peak(), testing::AllOf(testing::Gt(0.5f), testing::Lt(1.0001f)));
 
     AudioManager::SetSoundsVolume(0);
     Listen(0.1);

@@ -99,6 +99,16 @@ TEST_F(AudioSourceTest, APauseHoldsTheSoundWhereItIs) {
     EXPECT_FALSE(source.IsPlaying());
 }
 
+TEST_F(AudioSourceTest, APauseBeginsAndEndsWithoutAClick) {
+    source.Play();
+    Samples heard = Listen(0.5);
+    for (const auto change : {Runtime::Pause, Runtime::Resume}) {
+        change();
+        std::ranges::copy(Listen(0.5).values, std::back_inserter(heard.values));
+    }
+    EXPECT_LT(LargestStep(heard), 0.02f);
+}
+
 TEST_F(AudioSourceTest, AFrameDoesNotWaitForAClipThatIsStillBeingMade) {
     std::promise<void> gate;
     source.clip = {"Slow", 1, [opened = gate.get_future().share()](float) {

@@ -54,7 +54,7 @@ TEST_F(SkinsTest, TheCarouselSnapsToTheNearestCardAndATapOnAnOpenSkinPutsItOn) {
     OpenCarousel();
     EXPECT_EQ(SkinsManager::CurrentDemoSkin()->id, "racer");
     EXPECT_EQ(Shown("valueText"), "+2");
-    EXPECT_EQ(Shown("nameText"), "Workers' capacity");
+    EXPECT_EQ(Shown("nameText"), "Worker capacity");
 
     const Vec2 middle = Card(0).image->Get<RectTransform>().ScreenPosition();
     const Vec2 pitch = Card(1).image->Get<RectTransform>().ScreenPosition() - middle;
