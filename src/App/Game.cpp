@@ -46,7 +46,8 @@ void StartLogging(const std::filesystem::path& directory) {
 
 void ConnectDesktop(const Options& options) {
     const bool hasPlayer = !options.virtualStart;
-    Services() = Desktop::MakeServices({hasPlayer, options.ads, LanguageManager::GetTranslate});
+    Services() = Desktop::MakeServices(
+        {hasPlayer, options.ads, {LanguageManager::GetTranslate, LanguageManager::GetCustomFont}});
     Slot<AudioSystem>().Connect(hasPlayer ? SoundDevice::OpenSpeakers() : nullptr);
     if (hasPlayer && !Slot<AudioSystem>().Device())
         Log::Info("There is no sound device: the game plays in silence");

@@ -21,7 +21,7 @@ public:
     }
 
     std::unique_ptr<Platform::BannerView> CreateAdaptiveBanner() override {
-        return std::make_unique<DemoBanner>(_translate("demo-ad.headline").value_or(""));
+        return std::make_unique<DemoBanner>(_translate.text("demo-ad.headline").value_or(""));
     }
 
     void Load(AdFormat format) {

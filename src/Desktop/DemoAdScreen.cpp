@@ -78,14 +78,16 @@ void DemoAdScreen::Build(const Translator& translate) {
                         Colors::White.WithAlpha(0.5f));
     _hotDog = WithPicture(AddPinned(screen, "HotDog", Anchor::Center, {0, 0}, {640, 640}), "Items/HotDog");
     AddText(AddPinned(screen, "Headline", Anchor::Center, {0, 480}, {960, 240}),
-            translate("demo-ad.headline"), 112, Gold);
-    AddText(AddPinned(screen, "Line", Anchor::Center, {0, -430}, {860, 180}), translate("demo-ad.line"), 62);
+            translate.text("demo-ad.headline"), 112, Gold);
+    AddText(AddPinned(screen, "Line", Anchor::Center, {0, -430}, {860, 180}), translate.text("demo-ad.line"),
+            62);
 
     SceneObject& badge = AddPinned(screen, "Badge", Anchor::TopLeft, {210, -120}, {320, 96});
     AddBox(badge, Shade, Pill);
-    AddText(AddPinned(badge, "Word", Anchor::Center, {0, 0}, {270, 84}), translate("demo-ad.badge"), 46);
+    AddText(AddPinned(badge, "Word", Anchor::Center, {0, 0}, {270, 84}), translate.text("demo-ad.badge"), 46);
 
-    AddText(AddPinned(screen, "Wait", Anchor::Bottom, {0, 215}, {900, 80}), translate("demo-ad.wait"), 46);
+    AddText(AddPinned(screen, "Wait", Anchor::Bottom, {0, 215}, {900, 80}), translate.text("demo-ad.wait"),
+            46);
     SceneObject& bar = AddPinned(screen, "Progress", Anchor::Bottom, {0, 125}, {860, 72});
     AddBox(bar, Shade, Pill);
     _progress = AddBox(AddPinned(bar, "Fill", Anchor::Center, {0, 0}, {840, 52}), Gold, Pill);
@@ -95,6 +97,11 @@ void DemoAdScreen::Build(const Translator& translate) {
     AddBox(close, Shade, Pill);
     WithPicture(AddPinned(close, "Cross", Anchor::Center, {0, 0}, {90, 90}), "Ui/Close");
     close.Add<Button>().onClick.Add(&close, [this] { Close(false); });
+
+    screen.Visit(Inactive::Skip, [&](SceneObject& object) {
+        if (Label* label = object.Find<Label>(); label && translate.font)
+            label->style.font = translate.font();
+    });
 }
 
 void DemoAdScreen::ShowProgress() {

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/System.h"
 #include "Engine/Prelude.h"
+#include "Engine/Text/Font.h"
 
 namespace Engine {
 class Image;
@@ -10,8 +11,12 @@ class Label;
 
 namespace Desktop {
 
-/// Gives the text of a translation key.
-using Translator = std::function<std::optional<std::string>(std::string_view key)>;
+/// The game's current language.
+struct Translator {
+    std::function<std::optional<std::string>(std::string_view key)> text;
+    /// May be empty.
+    std::function<Engine::Font()> font;
+};
 
 /// The full-screen ad that the desktop shows in place of a real one. The game is paused under it, and it
 /// closes by itself when it has been watched to its end. Lives in a slot.

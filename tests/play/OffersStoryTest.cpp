@@ -158,10 +158,9 @@ protected:
     }
 
     static void RestoreAdSupply() {
-        Services().adMediation =
-            std::make_shared<Desktop::DemoAdMediation>(App::AdSupply::Ready, [](std::string_view key) {
-                return TarvexSdk::Language::LanguageManager::GetTranslate(key);
-            });
+        Services().adMediation = std::make_shared<Desktop::DemoAdMediation>(
+            App::AdSupply::Ready,
+            Desktop::Translator{TarvexSdk::Language::LanguageManager::GetTranslate, {}});
         TarvexSdk::Ads::AdsManager::SetService(nullptr);
         TarvexSdk::Ads::MediationAdsService::TryInstall();
     }

@@ -43,8 +43,8 @@ TEST_F(PurchaseStory, EachPurchaseBetweenTheTutorialsIsHintedAtByNameUntilItIsMa
     const std::pair<const char*, const char*> purchases[] = {{"Build a second pump", "pump-2"},
                                                              {"Upgrade the fuel tank", "inception:2"},
                                                              {"Build the toilets", "toilet-area"},
-                                                             {"Build a toilet stall", "toilet-room-1"},
-                                                             {"Build a parking space", "parking-1"}};
+                                                             {"Add toilet stalls", "toilet-room-1"},
+                                                             {"Build parking spaces", "parking-1"}};
     Play("autopilot until train-gas");
     Root::Economy::EconomyManager::AddMoney(1000, false);
     for (const auto& [text, goal] : purchases) {

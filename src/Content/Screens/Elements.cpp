@@ -2,11 +2,11 @@
 
 #include "Content/Templates/MoneyPictures.h"
 #include "Root/Animations/RotationAnimationController.h"
-#include "TarvexSdk/Language/LanguageManager.h"
+#include "TarvexSdk/Language/Phrases.h"
 
 namespace Content::Screens {
 
-using TarvexSdk::Language::LanguageManager;
+using TarvexSdk::Language::ShowPhrase;
 
 Spot At(Vec2 anchor, Vec2 offset, Vec2 size) {
     return {anchor, anchor, offset, size};
@@ -80,7 +80,6 @@ Label& AddLabel(Parent parent, std::string_view name, const Spot& spot, const Te
                 std::string text) {
     auto& label = AddRect(parent, name, spot).Add<Label>();
     label.style = style;
-    label.style.font = LanguageManager::GetCustomFont();
     label.color = style.color;
     label.SetText(std::move(text));
     return label;
@@ -88,7 +87,7 @@ Label& AddLabel(Parent parent, std::string_view name, const Spot& spot, const Te
 
 Label& AddPhrase(Parent parent, const Spot& spot, const TextStyle& style, std::string_view key) {
     Label& label = AddLabel(parent, key, spot, style);
-    label.SetTranslation(LanguageManager::GetTranslate(key));
+    ShowPhrase(label, key);
     return label;
 }
 

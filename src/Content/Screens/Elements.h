@@ -46,7 +46,7 @@ Image& AddMoneyIcon(Parent parent, const Spot& spot, std::string_view suffix = {
 /// Sun rays that turn slowly, to go behind a prize.
 Image& AddRays(Parent parent, const Spot& spot, Color color);
 
-/// A label in the current language's font, for a fixed text or one that a rule sets.
+/// A label for a fixed text or one that a rule sets.
 Label& AddLabel(Parent parent, std::string_view name, const Spot& spot, const TextStyle& style,
                 std::string text = {});
 /// A label with the translation of a key.

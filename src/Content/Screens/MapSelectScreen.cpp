@@ -9,6 +9,7 @@
 #include "Root/MapSelect/MapSelectUIController.h"
 #include "Root/Progress/MapsManager.h"
 #include "TarvexSdk/Language/LanguageManager.h"
+#include "TarvexSdk/Language/Phrases.h"
 
 namespace Content::Screens {
 
@@ -36,16 +37,22 @@ SceneObject& AddSprite(SceneObject& parent, std::string_view picture, Vec2 place
     return object;
 }
 
-void AddText(SceneObject& parent, std::string text, float size, Vec2 box) {
+WorldText& AddText(SceneObject& parent, std::string text, float size, Vec2 box) {
     auto& label = parent.AddChild("Text").Add<WorldText>(std::move(text), size);
-    label.style.font = LanguageManager::GetCustomFont();
     label.box = box;
+    return label;
 }
 
 SceneObject& AddPlate(SceneObject& parent, std::string_view picture, Vec2 place, Vec2 size,
                       std::string_view phrase) {
     SceneObject& plate = AddSprite(parent, picture, place, size);
-    AddText(plate, LanguageManager::GetTranslate(phrase).value_or(""), size.y * 0.46f, size * 0.8f);
+    WorldText& label = AddText(plate, {}, size.y * 0.46f, size * 0.8f);
+    const auto translate = [&label, key = std::string(phrase)] {
+        label.style.font = LanguageManager::GetCustomFont();
+        label.text = LanguageManager::GetTranslate(key).value_or("");
+    };
+    translate();
+    LanguageManager::LanguageChangeEvent().Add(&label, translate);
     return plate;
 }
 
@@ -97,8 +104,8 @@ Camera& AddOverviewCamera(SceneObject& screen, SpriteRenderer& background) {
 void AddFrame(SceneObject& screen) {
     auto& canvas = screen.AddChild("Frame").Add<Canvas>();
     canvas.sortOrder = -1;
-    AddRibbon(canvas, At(Anchor::Top, {0, -120}, {520, 136}), Theme::Plain)
-        .SetTranslation(LanguageManager::GetTranslate("map-select.title"));
+    Label& title = AddRibbon(canvas, At(Anchor::Top, {0, -120}, {520, 136}), Theme::Plain);
+    TarvexSdk::Language::ShowPhrase(title, "map-select.title");
     canvas.GetObject().Add<MapSelectUIController>().closeButton = AddCloseButton(canvas, {-104, -120});
 }
 

@@ -2,7 +2,7 @@
 
 #include "Content/Screens/PopIn.h"
 #include "Root/Animations/ScalePulseAnimationController.h"
-#include "TarvexSdk/Language/LanguageManager.h"
+#include "TarvexSdk/Language/Phrases.h"
 
 namespace Content::Screens {
 
@@ -22,7 +22,7 @@ PopUp AddPopUp(Parent parent, std::string_view name, std::string_view titlePhras
     head.Get<RectTransform>().ignoresStack = true;
     Label& title = AddRibbon(head, Filling(), ribbon);
     if (!titlePhrase.empty())
-        title.SetTranslation(TarvexSdk::Language::LanguageManager::GetTranslate(titlePhrase));
+        TarvexSdk::Language::ShowPhrase(title, titlePhrase);
     return {root, column, title};
 }
 

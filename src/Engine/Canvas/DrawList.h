@@ -35,7 +35,7 @@ struct DrawList {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;
-    /// One line for each label that is cut off, lacks a glyph or lacks its translation.
+    /// One line for each label that is cut off, is too small to read, lacks a glyph or lacks its translation.
     std::vector<std::string> badLabels;
 };
 

@@ -1,5 +1,7 @@
 #include "Engine/Canvas/Painter.h"
 
+#include "Engine/Core/Launch.h"
+
 #include <fmt/format.h>
 
 #include <array>
@@ -61,8 +63,14 @@ Rect Aligned(const Rect& rect, Vec2 size, TextAlign align) {
     return {least.x, least.y, size.x, size.y};
 }
 
+/// In pixels: some 11 points on a phone, more on a tablet.
+float LeastReadableEm() {
+    return std::min(ScreenSize().x / 34, ScreenSize().y / 53);
+}
+
 std::string_view Describe(TextFault fault) {
     return fault == TextFault::CutOff         ? "cut off"
+           : fault == TextFault::TooSmall     ? "too small"
            : fault == TextFault::MissingGlyph ? "lacks a glyph"
                                               : "not translated";
 }
@@ -125,9 +133,12 @@ void Painter::PaintPicture(const Rect& rect, const Picture& picture, Color tint,
 void Painter::PaintText(const Rect& rect, std::string_view text, const TextStyle& style) {
     const float scale = BitmapScale();
     const TextImage image = RenderText(rect, text, style);
-    ReportBadLabel(text, image.fault);
     if (!image.bitmap)
         return;
+    // A label that is still springing up counts at its full size.
+    const float em = image.fontSize / scale * std::max(state.density, state.toScreen.Scale());
+    const bool isTooSmall = image.fault == TextFault::None && em < LeastReadableEm();
+    ReportBadLabel(text, isTooSmall ? TextFault::TooSmall : image.fault);
     const Vec2 size = Vec2(image.bitmap->width, image.bitmap->height) / scale;
     Vec2 least = Aligned(rect, image.size / scale, style.align).Center() - size * 0.5f;
     // Text at rest is only sharp when its pixels are the screen's.

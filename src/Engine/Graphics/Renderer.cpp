@@ -41,7 +41,19 @@ Snapshot SnapshotOfScreen() {
     return empty;
 }
 
+std::vector<std::string> BadLabelsOf(const Snapshot& snapshot, const DrawList& screenLayer) {
+    std::vector<std::string> labels = snapshot.badLabels;
+    std::ranges::copy(screenLayer.badLabels, std::back_inserter(labels));
+    return labels;
+}
+
 } // namespace
+
+std::vector<std::string> FindBadLabels() {
+    std::vector<std::string> labels;
+    Runtime::Draw([&] { labels = BadLabelsOf(SnapshotOfScreen(), PaintScreen()); });
+    return labels;
+}
 
 Renderer::Renderer() : _painter(std::make_unique<SnapshotPainter>()) {
     KeepFreedMemory();
@@ -55,8 +67,7 @@ DrawStats Renderer::DrawScreen() {
         const Snapshot snapshot = SnapshotOfScreen();
         const DrawList& screenLayer = PaintScreen();
         const Gl::Tally tally = _painter->Paint(snapshot, screenLayer);
-        stats = {tally.drawCalls, tally.triangles, snapshot.badLabels};
-        std::ranges::copy(screenLayer.badLabels, std::back_inserter(stats.badLabels));
+        stats = {tally.drawCalls, tally.triangles, BadLabelsOf(snapshot, screenLayer)};
     });
     return stats;
 }

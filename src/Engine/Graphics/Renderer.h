@@ -35,4 +35,7 @@ private:
     std::unique_ptr<SnapshotPainter> _painter;
 };
 
+/// The bad labels that `Renderer::DrawScreen` would count. It draws nothing, and needs no context.
+std::vector<std::string> FindBadLabels();
+
 } // namespace Engine

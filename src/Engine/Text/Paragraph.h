@@ -16,6 +16,7 @@ public:
 
     /// With the outline.
     glm::vec2 Size() const;
+    float FontSize() const { return _fontSize; }
     bool Fits(glm::vec2 box) const;
     bool LacksGlyph() const;
 

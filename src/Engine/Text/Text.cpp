@@ -87,7 +87,7 @@ TextImage Text::Render(std::string_view text, const TextStyle& style, glm::vec2 
         const TextFault fault = paragraph.LacksGlyph() ? TextFault::MissingGlyph
                                 : paragraph.Fits(box)  ? TextFault::None
                                                        : TextFault::CutOff;
-        return TextImage{paragraph.Paint(), paragraph.Size(), fault};
+        return TextImage{paragraph.Paint(), paragraph.Size(), fault, paragraph.FontSize()};
     });
 }
 

@@ -32,7 +32,7 @@ struct TextStyle {
 };
 
 /// What a player would find wrong with a text.
-enum class TextFault { None, CutOff, MissingGlyph, Untranslated };
+enum class TextFault { None, CutOff, TooSmall, MissingGlyph, Untranslated };
 
 /// A text, laid out and painted. All measures are pixels.
 struct TextImage {
@@ -42,6 +42,8 @@ struct TextImage {
     /// outline.
     glm::vec2 size{0};
     TextFault fault = TextFault::None;
+    /// The height of an em, after any shrinking.
+    float fontSize = 0;
 };
 
 /// Lays out and paints UTF-8 text. "<#rrggbb>" colours what follows it, up to a "</color>".

@@ -1,14 +1,14 @@
 #include "Root/Skins/SkinStatsItemUIController.h"
 
-#include "TarvexSdk/Language/LanguageManager.h"
+#include "TarvexSdk/Language/Phrases.h"
 
 namespace Root::Skins {
 
-using TarvexSdk::Language::LanguageManager;
+using TarvexSdk::Language::ShowPhrase;
 
 void SkinStatsItemUIController::Init(SkinBoostType type, int value) {
     valueText->SetText(fmt::format("+{0}", value));
-    nameText->SetTranslation(LanguageManager::GetTranslate(fmt::format("skins-ui.boosts.{}", NameOf(type))));
+    ShowPhrase(*nameText, fmt::format("skins-ui.boosts.{}", NameOf(type)));
     for (const WrappedBoostType& look : backgrounds)
         look.background->SetActive(look.skinBoostType == type);
 }

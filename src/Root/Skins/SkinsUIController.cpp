@@ -4,7 +4,7 @@
 #include "Root/Skins/SkinStatsItemUIController.h"
 #include "Root/Skins/SkinsManager.h"
 #include "Root/UI/DestroyChildren.h"
-#include "TarvexSdk/Language/LanguageManager.h"
+#include "TarvexSdk/Language/Phrases.h"
 
 namespace Root::Skins {
 
@@ -90,7 +90,7 @@ void SkinsUIController::HandOutToken() {
 
 void SkinsUIController::ChangeActiveSkin(const WrappedSkin& record) {
     _activeSkin = &record;
-    nameText->SetTranslation(TarvexSdk::Language::LanguageManager::GetTranslate("skins." + record.Skin->id));
+    TarvexSdk::Language::ShowPhrase(*nameText, "skins." + record.Skin->id);
     SkinsManager::ChangeDemoSkin(record.Skin);
     UI::DestroyChildren(*statsContainer);
     for (const SkinBoost& boost : record.Skin->boosts)

@@ -2,11 +2,11 @@
 
 #include "Root/Statistic/DailyMissionsManager.h"
 #include "Root/UI/UiClick.h"
-#include "TarvexSdk/Language/LanguageManager.h"
+#include "TarvexSdk/Language/Phrases.h"
 
 namespace Root::Statistic {
 
-using TarvexSdk::Language::LanguageManager;
+using TarvexSdk::Language::ShowPhrase;
 
 namespace {
 
@@ -21,8 +21,7 @@ std::string TextOf(const DailyMissionReward& reward) {
 void DailyMissionItemUIController::Init(std::shared_ptr<DailyMission> mission, std::function<void()> hide) {
     _dailyMission = std::move(mission);
     icon->picture = DailyMissionsManager::LoadIcon(_dailyMission->Type);
-    title->SetTranslation(
-        LanguageManager::GetTranslate(fmt::format("daily-missions.{}", NameOf(_dailyMission->Type))));
+    ShowPhrase(*title, fmt::format("daily-missions.{}", NameOf(_dailyMission->Type)));
     rewardIcon->picture = DailyMissionsManager::LoadRewardIcon(_dailyMission->Reward.Type);
     rewardText->SetText(TextOf(_dailyMission->Reward));
     _dailyMission->UpdateEvent.Add(this, &DailyMissionItemUIController::UpdateState);

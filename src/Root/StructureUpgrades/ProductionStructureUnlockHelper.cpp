@@ -6,7 +6,6 @@
 #include "Root/StructureUpgrades/BuyPointController.h"
 #include "Root/Train/ToiletTrainController.h"
 #include "Root/UI/SceneUI/TargetDirectionUIController.h"
-#include "TarvexSdk/Language/LanguageManager.h"
 
 namespace Root::StructureUpgrades {
 namespace {
@@ -68,8 +67,8 @@ void ProductionStructureUnlockHelper::ShowArrows() {
     const std::string key =
         fmt::format("goals.structures.{}.{}|{}", Progress::MapsManager::CurrentMap().Id(),
                     _target->ProductionStructureId(), _target->ProductionStructureLevel());
-    const std::string text = TarvexSdk::Language::LanguageManager::GetTranslate(key).value_or("");
-    TargetDirectionUIController::Instance().SetTarget(_target->GetObject(), GoalKey, text, GoalPriority);
+    TargetDirectionUIController::Instance().SetTranslatedTarget(_target->GetObject(), GoalKey, key,
+                                                                GoalPriority);
 }
 
 void ProductionStructureUnlockHelper::OnTargetChangeState(const BuyPointChangeStateEventArgs& payment) {

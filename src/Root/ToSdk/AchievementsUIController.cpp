@@ -2,11 +2,11 @@
 
 #include "Root/Audio/SoundCategories.h"
 #include "TarvexSdk/Audio/AudioManager.h"
-#include "TarvexSdk/Language/LanguageManager.h"
+#include "TarvexSdk/Language/Phrases.h"
 
 namespace Root::ToSdk {
 
-using TarvexSdk::Language::LanguageManager;
+using TarvexSdk::Language::ShowPhrase;
 
 void AchievementsUIController::AddToShowQueue(const Achievement& achievement) {
     _showQueue.push(achievement);
@@ -25,9 +25,8 @@ void AchievementsUIController::ShowNext() {
     _showQueue.pop();
     _isShowing = true;
     animator->SetTrigger("Show");
-    achievementName->SetTranslation(LanguageManager::GetTranslate("achievements." + next.Id + ".name"));
-    achievementDescription->SetTranslation(
-        LanguageManager::GetTranslate("achievements." + next.Id + ".description"));
+    ShowPhrase(*achievementName, "achievements." + next.Id + ".name");
+    ShowPhrase(*achievementDescription, "achievements." + next.Id + ".description");
     achievementIcon->picture =
         Picture::Load("Achievements/" + (next.IconNameOverride.empty() ? next.Id : next.IconNameOverride));
     TarvexSdk::Audio::AudioManager::PlaySound(SoundCategories::Achievement);

@@ -1,6 +1,6 @@
 #include "Root/Train/GoalLabelUIController.h"
 
-#include "Engine/Canvas/Label.h"
+#include "TarvexSdk/Language/Phrases.h"
 
 namespace Root::Train {
 
@@ -14,7 +14,11 @@ void GoalLabelUIController::Start() {
 }
 
 void GoalLabelUIController::SetGoal(const std::string& goal) {
-    goalLabel->SetText(goal);
+    TarvexSdk::Language::ShowPlainText(*goalLabel, goal);
+}
+
+void GoalLabelUIController::SetGoalPhrase(std::string_view textKey) {
+    TarvexSdk::Language::ShowPhrase(*goalLabel, textKey);
 }
 
 } // namespace Root::Train

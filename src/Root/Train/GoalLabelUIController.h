@@ -15,6 +15,8 @@ public:
     Ref<Engine::Label> goalLabel;
 
     void SetGoal(const std::string& goal);
+    /// Shows the translation of a key.
+    void SetGoalPhrase(std::string_view textKey);
 
 private:
     void Start() override;

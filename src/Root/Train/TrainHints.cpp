@@ -1,19 +1,21 @@
 #include "Root/Train/TrainHints.h"
 
 #include "Root/UI/SceneUI/TargetDirectionUIController.h"
-#include "TarvexSdk/Language/LanguageManager.h"
 
 namespace Root::Train {
 
 using UI::SceneUI::TargetDirectionUIController;
 
+namespace {
+constexpr int Priority = 100;
+}
+
 void TrainHints::SetDirectionArrow(SceneObject& target, std::string_view text) {
-    constexpr int Priority = 100;
     TargetDirectionUIController::Instance().SetTarget(target, GoalType, text, Priority);
 }
 
 void TrainHints::SetGoal(SceneObject& target, std::string_view textKey) {
-    SetDirectionArrow(target, TarvexSdk::Language::LanguageManager::GetTranslate(textKey).value_or(""));
+    TargetDirectionUIController::Instance().SetTranslatedTarget(target, GoalType, textKey, Priority);
 }
 
 void TrainHints::PointAt(SceneObject& target, std::string_view textKey) {

@@ -5,13 +5,13 @@
 #include "Root/UI/DestroyChildren.h"
 #include "Root/UI/UiClick.h"
 #include "TarvexSdk/Ads/AdsManager.h"
-#include "TarvexSdk/Language/LanguageManager.h"
+#include "TarvexSdk/Language/Phrases.h"
 
 namespace Root::UI {
 
 using namespace TarvexSdk::Ads;
 using Economy::EconomyManager;
-using TarvexSdk::Language::LanguageManager;
+using TarvexSdk::Language::ShowPhrase;
 using UnitsUpgrades::StatsUpgrade;
 
 namespace {
@@ -45,7 +45,7 @@ void UpgradesStatsItemController::Init(StatsUpgrade<T>& upgrade) {
     InitStars(upgrade.MaxLevel());
     ChangeState(upgrade);
     upgrade.UpgradeEvent.Add(this, [this, &upgrade] { ChangeState(upgrade); });
-    titleText->SetTranslation(LanguageManager::GetTranslate("entity-upgrades." + upgrade.Id()));
+    ShowPhrase(*titleText, "entity-upgrades." + upgrade.Id());
     iconImage->picture = Picture::Load("EntityUpgrades/" + upgrade.Id());
     InitButtons(upgrade);
     EconomyManager::OnChangeMoneyCount().Add(this, &UpgradesStatsItemController::OnMoneyChange);
@@ -60,9 +60,8 @@ void UpgradesStatsItemController::ChangeState(const StatsUpgrade<T>& upgrade) {
     if (const auto price = NextPrice(upgrade))
         return priceText->SetText(Economy::PriceFormatter::FormatPrice(*price));
 
-    const auto max = LanguageManager::GetTranslate("entity-upgrades-ui.max");
-    priceText->SetTranslation(max);
-    adButtonText->SetTranslation(max);
+    for (const auto& label : {priceText, adButtonText})
+        ShowPhrase(*label, "entity-upgrades-ui.max");
     adsButton->interactable = false;
 }
 

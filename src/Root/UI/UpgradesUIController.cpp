@@ -4,7 +4,7 @@
 #include "Root/UI/DestroyChildren.h"
 #include "Root/UI/UiClick.h"
 #include "Root/UI/UpgradesStatsItemController.h"
-#include "TarvexSdk/Language/LanguageManager.h"
+#include "TarvexSdk/Language/Phrases.h"
 
 namespace Root::UI {
 
@@ -45,7 +45,7 @@ void UpgradesUIController::OnDestroy() {
 
 template <class T>
 void UpgradesUIController::Fill(std::string_view title, UpgradableEntity& entity, StatsUpgrade<T>& ownStat) {
-    titleText->SetTranslation(TarvexSdk::Language::LanguageManager::GetTranslate(title));
+    TarvexSdk::Language::ShowPhrase(*titleText, title);
     DestroyChildren(*upgradesStatsItemsContainer);
     AddRow(entity.SpeedUpgrade);
     AddRow(entity.CapacityUpgrade);

@@ -229,8 +229,10 @@ TEST_F(CanvasTest, BadLabelsAreListed) {
     Add<Label>(Box(canvas, {300, 80})).SetText("Shrinks to fit it");
     Add<Label>(Box(canvas, {100, 80})).SetText("Far too long for it");
     Add<Label>(Box(canvas, {300, 80}, {}, "title")).SetTranslation(std::nullopt);
+    Add<Label>(Box(canvas, {300, 80})).SetText("Only just fits in there");
     EXPECT_THAT(PaintScreen().badLabels,
-                ElementsAre("\"Far too long for it\": cut off", "\"title\": not translated"));
+                ElementsAre("\"Far too long for it\": cut off", "\"title\": not translated",
+                            "\"Only just fits in there\": too small"));
 }
 
 } // namespace

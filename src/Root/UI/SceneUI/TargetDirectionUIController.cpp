@@ -4,6 +4,7 @@
 #include "Engine/Core/Launch.h"
 #include "Engine/Graphics/Camera.h"
 #include "Root/Train/GoalLabelUIController.h"
+#include "TarvexSdk/Language/LanguageManager.h"
 
 namespace Root::UI::SceneUI {
 
@@ -15,9 +16,19 @@ TargetDirectionUIController::TargetPtr TargetDirectionUIController::ChosenTarget
 
 void TargetDirectionUIController::SetTarget(SceneObject& target, std::string_view type, std::string_view text,
                                             int priority) {
-    if (std::ranges::none_of(_currentTargets, [&](const TargetPtr& other) { return other->Type == type; }))
-        _currentTargets.push_back(std::make_shared<TargetDirection>(
-            TargetDirection{std::string(type), std::string(text), target, priority}));
+    Add({std::string(type), std::string(text), target, priority, {}});
+}
+
+void TargetDirectionUIController::SetTranslatedTarget(SceneObject& target, std::string_view type,
+                                                      std::string_view textKey, int priority) {
+    const std::string text = TarvexSdk::Language::LanguageManager::GetTranslate(textKey).value_or("");
+    Add({std::string(type), text, target, priority, std::string(textKey)});
+}
+
+void TargetDirectionUIController::Add(TargetDirection target) {
+    if (std::ranges::none_of(_currentTargets,
+                             [&](const TargetPtr& other) { return other->Type == target.Type; }))
+        _currentTargets.push_back(std::make_shared<TargetDirection>(std::move(target)));
 }
 
 void TargetDirectionUIController::ClearTarget(std::string_view type) {
@@ -36,8 +47,10 @@ void TargetDirectionUIController::Update() {
     const TargetPtr chosen = ChosenTarget();
     if (!chosen)
         return SetActive(false);
-    if (std::exchange(_targetDirection, chosen) != chosen)
-        GoalLabelUIController::Instance().SetGoal(chosen->Text);
+    if (std::exchange(_targetDirection, chosen) != chosen) {
+        auto& label = GoalLabelUIController::Instance();
+        chosen->TextKey.empty() ? label.SetGoal(chosen->Text) : label.SetGoalPhrase(chosen->TextKey);
+    }
     PointAt(chosen->Target->Position());
 }
 

@@ -16,6 +16,8 @@ public:
         std::string Text;
         Ref<SceneObject> Target;
         int Priority = 0;
+        /// The key that the text is the translation of, if it is one.
+        std::string TextKey;
     };
     using TargetPtr = std::shared_ptr<const TargetDirection>;
 
@@ -30,6 +32,9 @@ public:
 
     /// Does nothing while a target of the type is set: to move a goal, clear it first.
     void SetTarget(SceneObject& target, std::string_view type, std::string_view text, int priority);
+    /// The same with the translation of a key, which the label then keeps in the current language.
+    void SetTranslatedTarget(SceneObject& target, std::string_view type, std::string_view textKey,
+                             int priority);
     void ClearTarget(std::string_view type);
     /// Shows or hides the controller's children.
     void SetActive(bool isActive);
@@ -38,6 +43,7 @@ private:
     void Start() override { SetActive(false); }
     void Update() override;
 
+    void Add(TargetDirection target);
     void PointAt(Vec3 worldPoint);
 
     std::vector<TargetPtr> _currentTargets;
