@@ -4,7 +4,11 @@
 #include "Desktop/FramePacer.h"
 #include "Desktop/QuitSignal.h"
 #include "Desktop/Window.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Graphics/Renderer.h"
+#include "Engine/Scene/Scenes.h"
+
+#include <fmt/format.h>
 
 namespace App {
 
@@ -47,6 +51,10 @@ private:
         _renderer.DrawScreen();
         _renderer.CopyToWindow(_window.PictureBox().Box());
         _window.Present();
+        if (_shownScene != Scenes::ActiveName()) {
+            _shownScene = Scenes::ActiveName();
+            Log::Info(fmt::format("Scene <{}> is on the screen", _shownScene));
+        }
     }
 
     void SitOutMinimised() {
@@ -68,6 +76,7 @@ private:
     Desktop::Window _window;
     Renderer _renderer;
     Desktop::FramePacer _pacer;
+    std::string _shownScene;
 };
 
 } // namespace

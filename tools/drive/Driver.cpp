@@ -34,10 +34,12 @@ int Driver::Run(std::istream& commands) {
 }
 
 void Driver::Frame() {
+    beforeFrame.Raise();
     const auto start = std::chrono::steady_clock::now();
     _game.Frame(_frameSeconds);
     _frameTimes.Add(std::chrono::steady_clock::now() - start);
     ++_frameCount;
+    afterFrame.Raise();
     Engine::Http::FinishTransfers();
 }
 

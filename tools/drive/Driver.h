@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/Game.h"
+#include "Engine/Core/Event.h"
 #include "drive/FrameTimes.h"
 #include "drive/Photographer.h"
 
@@ -45,6 +46,9 @@ public:
     Photographer& GetPhotographer() { return _photographer ? *_photographer : _photographer.emplace(); }
 
     ShotFigures lastShot;
+    /// Raised right before and after each frame of the game, whoever has asked for it.
+    Engine::Event<> beforeFrame;
+    Engine::Event<> afterFrame;
 
 private:
     App::Game _game;
