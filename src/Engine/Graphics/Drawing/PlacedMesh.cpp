@@ -7,6 +7,11 @@ namespace {
 constexpr std::uint32_t ClusterTriangles = 32;
 /// Seen from above. The contact map is too blurred to miss smaller triangles.
 constexpr float LeastContactArea = 0.01f;
+constexpr float HighestGround = 0.22f;
+
+bool IsGround(const Vec4& plane) {
+    return std::abs(plane.x) + std::abs(plane.z) < 0.001f * plane.y && -plane.w <= HighestGround * plane.y;
+}
 
 } // namespace
 
@@ -74,11 +79,23 @@ void PlacedMesh::Append(const Cluster& cluster, std::uint32_t base, std::vector<
     to.insert(to.end(), kept.data(), next);
 }
 
+void PlacedMesh::SelectForEye(const Cluster& cluster, const Sight& sight, std::uint32_t base,
+                              PassIndices& selected) const {
+    if (cluster.seeThrough || cluster.bounds.min.y > HighestGround) {
+        Append(cluster, base, selected[cluster.seeThrough ? Pass::SeeThrough : Pass::Opaque],
+               [&](const Vec4& plane) { return sight.FacesEye(plane); });
+        return;
+    }
+    for (const Pass pass : {Pass::Ground, Pass::Opaque})
+        Append(cluster, base, selected[pass], [&](const Vec4& plane) {
+            return sight.FacesEye(plane) && IsGround(plane) == (pass == Pass::Ground);
+        });
+}
+
 void PlacedMesh::Select(const Sight& sight, std::uint32_t base, PassIndices& selected) const {
     for (const Cluster& cluster : _clusters) {
         if (sight.Sees(cluster.bounds))
-            Append(cluster, base, selected[cluster.seeThrough ? Pass::SeeThrough : Pass::Opaque],
-                   [&](const Vec4& plane) { return sight.FacesEye(plane); });
+            SelectForEye(cluster, sight, base, selected);
         if (!_castsShadow || cluster.seeThrough || !sight.SeesShadowOf(cluster.bounds))
             continue;
         Append(cluster, base, selected[Pass::Shadow],

@@ -14,8 +14,9 @@ struct SolidVertex {
     glm::u8vec4 finish;
 };
 
-enum class Pass { Shadow, Contact, Opaque, SeeThrough };
-inline constexpr std::size_t PassCount = 4;
+/// What is opaque, level and no higher than a kerb is ground.
+enum class Pass { Shadow, Contact, Ground, Opaque, SeeThrough };
+inline constexpr std::size_t PassCount = 5;
 
 /// The indices of the triangles that each pass draws.
 struct PassIndices {
@@ -46,6 +47,7 @@ private:
 
     void PlaceVertices(const Solid& solid, float handedness);
     void FindPlanesAndClusters(float handedness);
+    void SelectForEye(const Cluster& cluster, const Sight& sight, std::uint32_t base, PassIndices& selected) const;
     template <class Faces>
     void Append(const Cluster& cluster, std::uint32_t base, std::vector<std::uint32_t>& to,
                 Faces faces) const;

@@ -97,6 +97,26 @@ float Tap(float x, float y) { return texture(shadowMap, shadowPlace + vec3(vec2(
 float Sunshine() { return 0.25 * (Tap(-1.1, -0.45) + Tap(0.45, -1.1) + Tap(1.1, 0.45) + Tap(-0.45, 1.1)); }
 )";
 
+constexpr const char* GroundShadeVertex = R"(
+out vec3 shadowPlace;
+out vec2 contactPlace;
+
+void main() {
+    vec3 p = Posed(vec4(position, 1));
+    shadowPlace = (worldToShadow * vec4(p + vec3(0, shadowTexel.z * (1.9 - 1.1 * toSun.y), 0), 1)).xyz;
+    contactPlace = (p.xz - contactArea.xy) * contactArea.z;
+    gl_Position = worldToClip * vec4(p, 1);
+}
+)";
+
+constexpr const char* GroundShadeFragment = R"(
+uniform sampler2D contactMap;
+in vec2 contactPlace;
+out vec4 result;
+
+void main() { result = vec4(Sunshine(), texture(contactMap, contactPlace).r, 0, 0); }
+)";
+
 constexpr const char* SolidVertex = R"(
 layout(location = 1) in vec4 color;
 layout(location = 2) in vec3 normal;
@@ -104,7 +124,6 @@ layout(location = 3) in vec2 finish;
 layout(location = 7) in vec4 tint;
 out vec4 shaded;
 out vec3 sunlit;
-out vec3 contactPlace;
 out vec3 shadowPlace;
 #ifdef LAMPS
 out vec3 place;
@@ -138,7 +157,6 @@ void main() {
     // Looking the shadow up a little off the surface keeps it from shading itself.
     float lift = shadowTexel.z * (1.9 - 1.1 * towardsSun);
     shadowPlace = (worldToShadow * vec4(p + n * lift, 1)).xyz;
-    contactPlace = vec3((p.xz - contactArea.xy) * contactArea.z, step(p.y, 0.22) * (1.0 - sideways));
     gl_Position = worldToClip * vec4(p, 1);
 #ifdef LAMPS
     place = p;
@@ -149,10 +167,9 @@ void main() {
 )";
 
 constexpr const char* SolidFragment = R"(
-uniform sampler2D contactMap;
+uniform sampler2D groundShade;
 in vec4 shaded;
 in vec3 sunlit;
-in vec3 contactPlace;
 out vec4 result;
 #ifdef LAMPS
 in vec3 place;
@@ -161,10 +178,13 @@ in vec3 paint;
 #endif
 
 void main() {
-    vec3 lit = shaded.rgb + sunlit * Sunshine();
+#ifdef GROUND
+    vec2 shade = texture(groundShade, gl_FragCoord.xy * screenPixels.zw).rg;
     // Open ground holds the blotches, which on average are to change nothing.
-    float contact = texture(contactMap, contactPlace.xy).r - 0.07;
-    lit *= 1.0 - vec3(0.45, 0.42, 0.32) * (contact * contactPlace.z);
+    vec3 lit = (shaded.rgb + sunlit * shade.r) * (1.0 - vec3(0.45, 0.42, 0.32) * (shade.g - 0.07));
+#else
+    vec3 lit = shaded.rgb + sunlit * Sunshine();
+#endif
 #ifdef LAMPS
     for (int i = 0; i < lampCount; ++i) {
         vec3 toLamp = (lampPlaces[i].xyz - place) * lampPlaces[i].w;
@@ -234,6 +254,8 @@ Shaders::Shaders()
     : shadow(Head() + Pose + ShadowVertex, "void main() {}"),
       contact(Head() + Pose + ContactVertex, ContactFragment), solid(SolidProgram("")),
       solidWithLamps(SolidProgram("#define LAMPS")),
+      groundShade(Head() + Pose + GroundShadeVertex, Head() + Sunshine + GroundShadeFragment),
+      ground(SolidProgram("#define GROUND")), groundWithLamps(SolidProgram("#define GROUND\n#define LAMPS")),
       card(Head("#define WORLD") + FlatVertex, Head("#define WORLD") + Sunshine + FlatFragment),
       screen(Head() + FlatVertex, FlatFragment), blur(BlurVertex, Head() + BlurFragment) {}
 

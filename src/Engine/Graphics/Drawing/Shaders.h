@@ -18,6 +18,7 @@ struct FrameUniforms {
     /// A shadow texel's size in the map (x, y) and in the world (z).
     Vec4 shadowTexel{0};
     Vec4 contactArea{0};
+    /// The width and the height, and one over each.
     Vec4 screenPixels{0};
     /// The position, and one over the range.
     Vec4 lampPlaces[MaxLamps]{};
@@ -39,6 +40,10 @@ struct Shaders {
     Gl::Program contact;
     Gl::Program solid;
     Gl::Program solidWithLamps;
+    /// The level ground: into the picture of its shade, and then as other solids.
+    Gl::Program groundShade;
+    Gl::Program ground;
+    Gl::Program groundWithLamps;
     /// Bitmaps: in the world, and in screen pixels.
     Gl::Program card;
     Gl::Program screen;

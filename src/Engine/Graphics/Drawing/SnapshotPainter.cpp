@@ -48,8 +48,10 @@ void SetLamps(FrameUniforms& uniforms, std::vector<Lamp> lamps, Vec3 eye) {
 
 Gl::Tally SnapshotPainter::Paint(const Snapshot& snapshot, const DrawList& screenLayer) {
     const glm::ivec2 size(snapshot.view.Pixels());
-    if (!_surface || _surface->Size() != size)
+    if (!_surface || _surface->Size() != size) {
         _surface.emplace(size);
+        _groundShade.emplace(size);
+    }
     _tally = {};
     _atlas.BeginPicture();
     _solids.Prepare(snapshot);
@@ -89,7 +91,7 @@ void SnapshotPainter::SetUniforms(const Snapshot& snapshot) {
                            .skyLight = {Channels(snapshot.sun.skyLight), 0},
                            .shadowTexel = _shadowMap.Texel(),
                            .contactArea = _contactMap.Area(),
-                           .screenPixels = {snapshot.view.Pixels(), 0, 0}};
+                           .screenPixels = {snapshot.view.Pixels(), 1.f / snapshot.view.Pixels()}};
     SetLamps(uniforms, snapshot.lamps, snapshot.view.Eye());
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, _uniforms);
     glBufferData(GL_UNIFORM_BUFFER, sizeof uniforms, &uniforms, GL_STREAM_DRAW);
@@ -107,6 +109,11 @@ void SnapshotPainter::PaintShadows() {
     _shaders.contact.Use();
     _solids.Draw(Pass::Contact, _tally);
     _contactMap.End(_shaders, _tally);
+
+    _groundShade->Begin();
+    _shaders.groundShade.Use();
+    _solids.Draw(Pass::Ground, _tally);
+    _groundShade->End();
 }
 
 void SnapshotPainter::PaintWorld(const Snapshot& snapshot) {
@@ -115,6 +122,8 @@ void SnapshotPainter::PaintWorld(const Snapshot& snapshot) {
     glDisable(GL_BLEND);
     solidShader.Use();
     _solids.Draw(Pass::Opaque, _tally);
+    (snapshot.lamps.empty() ? _shaders.ground : _shaders.groundWithLamps).Use();
+    _solids.Draw(Pass::Ground, _tally);
 
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);

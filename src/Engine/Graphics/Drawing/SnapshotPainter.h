@@ -2,6 +2,7 @@
 
 #include "Engine/Graphics/Drawing/ContactMap.h"
 #include "Engine/Graphics/Drawing/FlatBatch.h"
+#include "Engine/Graphics/Drawing/GroundShade.h"
 #include "Engine/Graphics/Drawing/Shaders.h"
 #include "Engine/Graphics/Drawing/ShadowMap.h"
 #include "Engine/Graphics/Drawing/SolidPainter.h"
@@ -28,6 +29,7 @@ private:
     Shaders _shaders;
     Gl::Buffer _uniforms;
     std::optional<Gl::Surface> _surface;
+    std::optional<GroundShade> _groundShade;
     ShadowMap _shadowMap;
     ContactMap _contactMap;
     SolidPainter _solids;

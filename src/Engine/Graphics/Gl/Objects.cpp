@@ -20,6 +20,12 @@ Texture::Texture(GLenum format, glm::ivec2 size) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
+void Texture::HandTo(int unit) const {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, *this);
+    glActiveTexture(GL_TEXTURE0);
+}
+
 Target::Target(GLenum format, glm::ivec2 size) : _size(size), _texture(format, size) {
     const bool isDepth = format == GL_DEPTH_COMPONENT16;
     if (isDepth)
@@ -42,9 +48,7 @@ void Target::Begin() const {
 
 void Target::End(int unit) const {
     glDisable(GL_SCISSOR_TEST);
-    glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, _texture);
-    glActiveTexture(GL_TEXTURE0);
+    _texture.HandTo(unit);
 }
 
 void SetAttribute(GLuint location, int count, GLenum type, std::size_t stride, std::size_t offset) {

@@ -32,6 +32,9 @@ using Renderbuffer = Object<glGenRenderbuffers, glDeleteRenderbuffers>;
 class Texture : public Object<glGenTextures, glDeleteTextures> {
 public:
     Texture(GLenum format, glm::ivec2 size);
+
+    /// Lets the shaders read it on a texture unit.
+    void HandTo(int unit) const;
 };
 
 /// A texture that is drawn into: of depths, which are compared when it is sampled, or of colours. Its

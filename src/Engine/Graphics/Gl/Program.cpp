@@ -30,6 +30,7 @@ Program::Program(const std::string& vertexSource, const std::string& fragmentSou
     Use();
     glUniform1i(glGetUniformLocation(_name, "shadowMap"), ShadowMapUnit);
     glUniform1i(glGetUniformLocation(_name, "contactMap"), ContactMapUnit);
+    glUniform1i(glGetUniformLocation(_name, "groundShade"), GroundShadeUnit);
 }
 
 void Program::Attach(GLenum kind, const std::string& source) const {

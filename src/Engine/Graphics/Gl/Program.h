@@ -6,9 +6,10 @@
 
 namespace Engine::Gl {
 
-/// The texture units that the samplers shadowMap and contactMap read. Any other reads unit 0.
+/// The texture units that the samplers shadowMap, contactMap and groundShade read. Any other reads unit 0.
 inline constexpr int ShadowMapUnit = 1;
 inline constexpr int ContactMapUnit = 2;
+inline constexpr int GroundShadeUnit = 3;
 
 /// A vertex and a fragment shader. Their uniform block reads binding 0.
 class Program {
