@@ -4,6 +4,23 @@
 
 namespace Engine {
 
+namespace {
+
+/// In software, looking up plain white for so many pixels costs more than a draw call of their own.
+constexpr float BroadArea = 200 * 200;
+
+bool IsBroad(const DrawList& list, std::span<const std::uint32_t> indices) {
+    float area = 0;
+    for (std::size_t i = 0; i < indices.size(); i += 3) {
+        const Vec2 a = list.vertices[indices[i + 1]].position - list.vertices[indices[i]].position;
+        const Vec2 b = list.vertices[indices[i + 2]].position - list.vertices[indices[i]].position;
+        area += std::abs(a.x * b.y - a.y * b.x) / 2;
+    }
+    return area > BroadArea;
+}
+
+} // namespace
+
 FlatBatch::FlatBatch(Atlas& atlas) : _atlas(atlas) {
     constexpr std::size_t Stride = sizeof(FlatVertex);
     glBindVertexArray(_array);
@@ -31,9 +48,10 @@ void FlatBatch::Add(const DrawList& list) {
     for (const DrawList::Vertex& vertex : list.vertices)
         _vertices.push_back({Vec3(vertex.position, 0), vertex.color, vertex.uv});
     for (const DrawList::Batch& batch : list.batches) {
-        const Atlas::Place place = _atlas.Find(batch.bitmap);
-        for (const std::uint32_t index :
-             std::span(list.indices).subspan(batch.firstIndex, batch.indexCount)) {
+        const auto indices = std::span(list.indices).subspan(batch.firstIndex, batch.indexCount);
+        const Atlas::Place place =
+            !batch.bitmap && IsBroad(list, indices) ? Atlas::Place{} : _atlas.Find(batch.bitmap);
+        for (const std::uint32_t index : indices) {
             _vertices[base + index].uv = place.At(list.vertices[index].uv);
             _indices.push_back(base + index);
         }
@@ -47,7 +65,7 @@ void FlatBatch::Extend(GLuint texture, std::optional<glm::ivec4> clip, std::size
     _runs.back().indexCount += indexCount;
 }
 
-void FlatBatch::Flush(Gl::Tally& tally) {
+void FlatBatch::Flush(const Gl::Program& textured, const Gl::Program& plain, Gl::Tally& tally) {
     glBindVertexArray(_array);
     Gl::Upload(GL_ARRAY_BUFFER, _vertexBuffer, _vertices);
     Gl::Upload(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer, _indices);
@@ -56,6 +74,7 @@ void FlatBatch::Flush(Gl::Tally& tally) {
             glEnable(GL_SCISSOR_TEST);
             glScissor(run.clip->x, run.clip->y, std::max(run.clip->z, 0), std::max(run.clip->w, 0));
         }
+        (run.texture != 0 ? textured : plain).Use();
         glBindTexture(GL_TEXTURE_2D, run.texture);
         tally.Draw(run.firstIndex, run.indexCount);
         glDisable(GL_SCISSOR_TEST);

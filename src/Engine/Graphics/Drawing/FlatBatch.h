@@ -2,6 +2,7 @@
 
 #include "Engine/Canvas/DrawList.h"
 #include "Engine/Graphics/Drawing/Atlas.h"
+#include "Engine/Graphics/Gl/Program.h"
 #include "Engine/Graphics/Snapshot.h"
 
 namespace Engine {
@@ -15,8 +16,8 @@ public:
     /// `shadowShare` is how much a shadow darkens the card, in 0..1.
     void Add(const Card& card, float shadowShare);
     void Add(const DrawList& list);
-    /// Draws all that was added, with the shader in use, and forgets it.
-    void Flush(Gl::Tally& tally);
+    /// Draws all that was added, and forgets it. Broad areas of a list that have no bitmap go to `plain`.
+    void Flush(const Gl::Program& textured, const Gl::Program& plain, Gl::Tally& tally);
 
 private:
     struct FlatVertex {
@@ -27,6 +28,7 @@ private:
     };
 
     struct Run {
+        /// 0 for none.
         GLuint texture = 0;
         std::optional<glm::ivec4> clip;
         std::size_t firstIndex = 0;

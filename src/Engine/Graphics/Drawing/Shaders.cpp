@@ -240,6 +240,13 @@ void main() {
 }
 )";
 
+constexpr const char* PlainFragment = R"(
+in vec4 tint;
+out vec4 result;
+
+void main() { result = tint; }
+)";
+
 Gl::Program SolidProgram(const std::string& options) {
     return {options + Frame + Pose + SolidVertex, options + Frame + Sunshine + SolidFragment};
 }
@@ -257,6 +264,7 @@ Shaders::Shaders()
       groundShade(Head() + Pose + GroundShadeVertex, Head() + Sunshine + GroundShadeFragment),
       ground(SolidProgram("#define GROUND")), groundWithLamps(SolidProgram("#define GROUND\n#define LAMPS")),
       card(Head("#define WORLD") + FlatVertex, Head("#define WORLD") + Sunshine + FlatFragment),
-      screen(Head() + FlatVertex, FlatFragment), blur(BlurVertex, Head() + BlurFragment) {}
+      screen(Head() + FlatVertex, FlatFragment), plain(Head() + FlatVertex, PlainFragment),
+      blur(BlurVertex, Head() + BlurFragment) {}
 
 } // namespace Engine

@@ -47,6 +47,8 @@ struct Shaders {
     /// Bitmaps: in the world, and in screen pixels.
     Gl::Program card;
     Gl::Program screen;
+    /// Colours alone, in screen pixels.
+    Gl::Program plain;
     /// Softens the contact map.
     Gl::Program blur;
 };

@@ -150,17 +150,15 @@ void SnapshotPainter::PaintCards(const Snapshot& snapshot, bool lying) {
     // A card that lies right on a surface wins against it.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1, -4);
-    _shaders.card.Use();
-    _flats.Flush(_tally);
+    _flats.Flush(_shaders.card, _shaders.card, _tally);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
 void SnapshotPainter::PaintScreenLayer(const DrawList& list) {
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
-    _shaders.screen.Use();
     _flats.Add(list);
-    _flats.Flush(_tally);
+    _flats.Flush(_shaders.screen, _shaders.plain, _tally);
 }
 
 } // namespace Engine
