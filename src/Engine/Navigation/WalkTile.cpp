@@ -28,6 +28,25 @@ void Require(bool succeeded) {
         throw InvalidOperationError("A tile of the walk mesh cannot be built");
 }
 
+Vec2 MiddleOfCell(Vec2 corner, int x, int z) {
+    return corner + (Vec2(x, z) + 0.5f) * WalkTile::CellSize;
+}
+
+auto FindCoveredCells(Vec2 corner, std::span<const Footprint> obstacles) {
+    const auto cellAt = [&](Vec2 point) {
+        return glm::ivec2(glm::clamp((point - corner) / WalkTile::CellSize, 0.f, Side - 1.f));
+    };
+    std::array<std::array<bool, Side>, Side> isCovered{};
+    for (const Footprint& obstacle : obstacles) {
+        const glm::ivec2 first = cellAt(obstacle.center - obstacle.Reach());
+        const glm::ivec2 last = cellAt(obstacle.center + obstacle.Reach());
+        for (int z = first.y; z <= last.y; ++z)
+            for (int x = first.x; x <= last.x; ++x)
+                isCovered[z][x] = isCovered[z][x] || obstacle.DistanceTo(MiddleOfCell(corner, x, z)) == 0;
+    }
+    return isCovered;
+}
+
 /// The ground is level, so there is nothing to rasterise: a cell is either free or covered.
 Owned<rcCompactHeightfield> FindFreeCells(rcContext& context, const WalkTile& tile, const Rect& area) {
     const Vec2 corner = tile.corner - BorderSize;
@@ -37,14 +56,11 @@ Owned<rcCompactHeightfield> FindFreeCells(rcContext& context, const WalkTile& ti
     Require(
         rcCreateHeightfield(&context, *ground, Side, Side, &min.x, &max.x, WalkTile::CellSize, CellHeight));
 
-    for (int z = 0; z < Side; ++z) {
-        for (int x = 0; x < Side; ++x) {
-            const Vec2 point = corner + (Vec2(x, z) + 0.5f) * WalkTile::CellSize;
-            const auto covers = [&](const Footprint& obstacle) { return obstacle.DistanceTo(point) == 0; };
-            if (area.Contains(point) && std::ranges::none_of(tile.obstacles, covers))
+    const auto isCovered = FindCoveredCells(corner, tile.obstacles);
+    for (int z = 0; z < Side; ++z)
+        for (int x = 0; x < Side; ++x)
+            if (!isCovered[z][x] && area.Contains(MiddleOfCell(corner, x, z)))
                 Require(rcAddSpan(&context, *ground, x, z, 0, 1, RC_WALKABLE_AREA, 1));
-        }
-    }
 
     Owned<rcCompactHeightfield> cells{rcAllocCompactHeightfield(), rcFreeCompactHeightfield};
     Require(rcBuildCompactHeightfield(&context, Headroom, 1, *ground, *cells));

@@ -86,10 +86,11 @@ SharedBitmap PaintBitmap(int width, int height, const std::function<void(cairo_t
     cairo_destroy(cairo);
     cairo_surface_destroy(surface);
 
-    bitmap->pixels.reserve(argb.size() * 4);
+    bitmap->pixels.resize(argb.size() * 4);
+    std::uint8_t* to = bitmap->pixels.data();
     for (const std::uint32_t pixel : argb)
         for (const int shift : {16, 8, 0, 24})
-            bitmap->pixels.push_back(std::uint8_t(pixel >> shift));
+            *to++ = std::uint8_t(pixel >> shift);
     return bitmap;
 }
 

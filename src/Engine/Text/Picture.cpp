@@ -44,13 +44,14 @@ SharedBitmap RasterizeSvg(const std::string& svg, int side) {
     if (!surface)
         return nullptr;
     auto bitmap = std::make_shared<Bitmap>(Bitmap{surface->w, surface->h, {}});
-    bitmap->pixels.reserve(std::size_t(surface->w) * surface->h * 4);
-    for (int y = 0; y < surface->h; ++y) {
+    bitmap->pixels.resize(std::size_t(surface->w) * surface->h * 4);
+    std::uint8_t* to = bitmap->pixels.data();
+    for (int y = 0; y < bitmap->height; ++y) {
         const auto* pixel = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
-        for (int x = 0; x < surface->w; ++x, pixel += 4) {
+        for (int x = bitmap->width; x > 0; --x, pixel += 4, to += 4) {
+            const unsigned alpha = to[3] = pixel[3];
             for (int channel = 0; channel < 3; ++channel)
-                bitmap->pixels.push_back(std::uint8_t((pixel[channel] * pixel[3] + 127) / 255));
-            bitmap->pixels.push_back(pixel[3]);
+                to[channel] = std::uint8_t((pixel[channel] * alpha + 127) / 255);
         }
     }
     return bitmap;

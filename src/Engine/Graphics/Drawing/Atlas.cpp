@@ -1,6 +1,6 @@
 #include "Engine/Graphics/Drawing/Atlas.h"
 
-#include <cstring>
+#include <algorithm>
 #include <utility>
 
 namespace Engine {
@@ -15,11 +15,15 @@ constexpr int MaxSharedArea = 512 * 512;
 Bitmap WithMargin(const Bitmap& bitmap) {
     Bitmap wider{bitmap.width + 2 * Margin, bitmap.height + 2 * Margin, {}};
     wider.pixels.resize(std::size_t(wider.width) * wider.height * 4);
+    const std::size_t rowBytes = std::size_t(bitmap.width) * 4;
     std::uint8_t* to = wider.pixels.data();
     for (int y = 0; y < wider.height; ++y) {
-        const int row = std::clamp(y - Margin, 0, bitmap.height - 1) * bitmap.width;
-        for (int x = 0; x < wider.width; ++x, to += 4)
-            std::memcpy(to, &bitmap.pixels[(row + std::clamp(x - Margin, 0, bitmap.width - 1)) * 4], 4);
+        const std::uint8_t* row = &bitmap.pixels[std::clamp(y - Margin, 0, bitmap.height - 1) * rowBytes];
+        for (int x = 0; x < Margin; ++x)
+            to = std::copy_n(row, 4, to);
+        to = std::copy_n(row, rowBytes, to);
+        for (int x = 0; x < Margin; ++x)
+            to = std::copy_n(row + rowBytes - 4, 4, to);
     }
     return wider;
 }

@@ -5,8 +5,8 @@
 namespace Engine {
 
 /// How much sun and how much contact shade fall on the level ground that is in view, as a picture of half the
-/// size. The ground fills the screen several layers deep, and a driver that draws in software shades every one
-/// of them. Soft shade loses nothing at this size, and a layer then needs one look-up in place of five.
+/// size. The ground fills the screen several layers deep, and a driver that draws in software shades every
+/// one of them. Soft shade loses nothing at this size, and a layer then needs one look-up in place of five.
 class GroundShade {
 public:
     explicit GroundShade(glm::ivec2 screenSize);

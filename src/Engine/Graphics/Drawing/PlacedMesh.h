@@ -47,7 +47,8 @@ private:
 
     void PlaceVertices(const Solid& solid, float handedness);
     void FindPlanesAndClusters(float handedness);
-    void SelectForEye(const Cluster& cluster, const Sight& sight, std::uint32_t base, PassIndices& selected) const;
+    void SelectForEye(const Cluster& cluster, const Sight& sight, std::uint32_t base,
+                      PassIndices& selected) const;
     template <class Faces>
     void Append(const Cluster& cluster, std::uint32_t base, std::vector<std::uint32_t>& to,
                 Faces faces) const;
