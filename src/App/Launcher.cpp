@@ -1,14 +1,18 @@
 #include "App/Launcher.h"
 
 #include "App/Game.h"
+#include "Content/Models/Stock.h"
 #include "Desktop/FramePacer.h"
 #include "Desktop/QuitSignal.h"
 #include "Desktop/Window.h"
+#include "Engine/Core/Heap.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Scene/Scenes.h"
 
 #include <fmt/format.h>
+
+#include <thread>
 
 namespace App {
 
@@ -83,6 +87,9 @@ private:
 
 int PlayInWindow(const Options& options) {
     Desktop::QuitSignal::Listen();
+    PrepareHeapForDrawing();
+    // Opening a window takes long enough for another thread to get this done.
+    const std::jthread modelling(Content::Models::BuildPeopleAndCars);
     Launcher(options).Run();
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "Content/Templates/CustomerCar.h"
 
 #include "Content/Models/CarModel.h"
+#include "Content/Models/Stock.h"
 #include "Content/Sounds/Clips.h"
 #include "Content/Sounds/Sources.h"
 #include "Content/Templates/FuelHole.h"
@@ -68,6 +69,7 @@ void BuildCustomerCar(SceneObject& object) {
 } // namespace
 
 Template CustomerCar() {
+    Models::BuildPeopleAndCars();
     return {"CustomerCar", BuildCustomerCar};
 }
 

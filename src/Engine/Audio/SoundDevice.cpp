@@ -54,8 +54,9 @@ struct SoundDevice::Context {
     static std::unique_ptr<Context> Open(ALCdevice* device, std::vector<ALCint> attributes) {
         if (!device)
             return nullptr;
-        // The limiter keeps a heap of sounds from clipping.
-        attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0});
+        // The limiter keeps a heap of sounds from clipping. Room for effects would only slow the launch.
+        attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE,
+                                             ALC_MAX_AUXILIARY_SENDS, 0, 0});
         auto opened = std::make_unique<Context>();
         opened->device = device;
         opened->context = alcCreateContext(device, attributes.data());

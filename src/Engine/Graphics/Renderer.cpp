@@ -1,5 +1,6 @@
 #include "Engine/Graphics/Renderer.h"
 
+#include "Engine/Core/Heap.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Drawing/Overview.h"
 #include "Engine/Graphics/Drawing/SnapshotPainter.h"
@@ -7,22 +8,11 @@
 #include "Engine/Scene/Runtime.h"
 #include "Engine/Scene/Scenes.h"
 
-#include <malloc.h>
-
 namespace Engine {
 
 namespace {
 
 constexpr Color EmptyBackground = Color::Hex(0x2b2f45);
-
-/// A driver that draws in software takes and frees many megabytes for each picture. Handing them back to the
-/// system every time makes drawing up to three times slower.
-void KeepFreedMemory() {
-#ifdef __GLIBC__
-    mallopt(M_TRIM_THRESHOLD, 128 << 20);
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-#endif
-}
 
 Snapshot TakeSnapshot(const View& view, std::optional<Color> background) {
     Snapshot snapshot(view);
@@ -56,7 +46,7 @@ std::vector<std::string> FindBadLabels() {
 }
 
 Renderer::Renderer() : _painter(std::make_unique<SnapshotPainter>()) {
-    KeepFreedMemory();
+    PrepareHeapForDrawing();
 }
 
 Renderer::~Renderer() = default;
