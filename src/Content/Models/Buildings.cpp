@@ -118,12 +118,14 @@ MeshPtr DoorLeaf() {
     });
 }
 
-MeshPtr DoorMat(Setting setting) {
-    return OnceEach(setting, [](Setting where) {
+MeshPtr DoorMat() {
+    return Once([] {
         const Shape chevron = Stroke({{-0.5, -0.17}, {0, 0.17}, {0.5, -0.17}}, 0.17f, Cream);
         const Shape pattern =
             Border(Rectangle(1.8f, 2.8f, 0.1f), 0.06f, Cream) + chevron.Row(4, {0, 0.6f, 0});
-        return (Panel(2, 3, Trim(where), 0.14f) + pattern.At(0, 0, -0.003f)).Laid().Up(FloorHeight + 0.009f);
+        return (Panel(2, 3, Yellow.Mixed(Orange, 0.3f), 0.14f) + pattern.At(0, 0, -0.003f))
+            .Laid()
+            .Up(FloorHeight + 0.009f);
     });
 }
 

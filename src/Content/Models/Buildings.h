@@ -26,7 +26,7 @@ MeshPtr RoomSign(Room room, Setting setting);
 MeshPtr DoorLeaf();
 inline constexpr float DoorLeafWidth = 1.1f;
 /// A flat runner of 2 x 3 that lies through a doorway, with chevrons that point to +Z.
-MeshPtr DoorMat(Setting setting);
+MeshPtr DoorMat();
 /// A striped post under a lamp, for each side of a doorway: 0.6 x 2.3.
 MeshPtr DoorPost(Setting setting);
 

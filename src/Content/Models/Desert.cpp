@@ -61,6 +61,17 @@ MeshPtr Succulent(int variant) {
     });
 }
 
+MeshPtr DesertSprig(int variant) {
+    return OnceEach(variant, 3, [](int i) {
+        if (i == 0)
+            return Standing(
+                {Lump({0.3f, 0.18f, 0.24f}, Sandstone, 1, 5),
+                 Lump({0.17f, 0.12f, 0.15f}, Sandstone.Lighter(0.25f), 2, 4).At(0.42f, 0, -0.14f)});
+        return Standing(i == 1 ? Plants::BarrelCactus().Scaled(0.55f)
+                               : Plants::FlowerClump(Orange).Scaled(0.8f));
+    });
+}
+
 MeshPtr PalmTree() {
     return Once([] {
         const Shape crown{Frond(1.8f, 0.8f, Leaf).Pitch(14).Around(6),

@@ -9,6 +9,8 @@ namespace Content::Models {
 MeshPtr Cactus(int variant = 0);
 /// A low plant about 1 across: a flowering barrel cactus, a prickly pear or an agave.
 MeshPtr Succulent(int variant = 0);
+/// What can be walked over, about 0.7 across: pebbles, a small cactus or orange poppies.
+MeshPtr DesertSprig(int variant = 0);
 /// About 3.4 x 4.
 MeshPtr PalmTree();
 /// A bare, bleached tree, about 1.8 x 2.4.

@@ -90,13 +90,14 @@ SceneObject& AddFlashBoots(SceneObject& root, Poser& poser) {
 Figure BuildFigure(SceneObject& parent, Person person) {
     const PersonParts parts = PartsOf(person);
     SceneObject& root = parent.AddChild("Figure");
-    SceneObject& body = AddModel(root, parts.body, WaistJoint);
+    SceneObject& joints = root.AddChild("Joints");
+    SceneObject& body = AddModel(joints, parts.body, WaistJoint);
     Poser poser{&body, &AddModel(body, parts.head, NeckJoint), &root.AddChild("Hand", HandPoint),
-                AddSide(root, body, parts, 1), AddSide(root, body, parts, -1)};
-    SceneObject* boots = person == Person::Player ? &AddFlashBoots(root, poser) : nullptr;
+                AddSide(joints, body, parts, 1), AddSide(joints, body, parts, -1)};
+    SceneObject* boots = person == Person::Player ? &AddFlashBoots(joints, poser) : nullptr;
     Animator& animator = root.Add<Animator>();
     animator.poser = poser;
-    return {root, animator, root.AddChild("Stack", StackPoint), *poser.hand, boots};
+    return {root, animator, root.AddChild("Stack", StackPoint), *poser.hand, boots, joints};
 }
 
 Figure BuildKartDriver(SceneObject& parent) {
@@ -106,7 +107,7 @@ Figure BuildKartDriver(SceneObject& parent) {
     driver.stack.SetLocalPosition(KartStackPoint - KartDriverPoint);
     driver.animator.SetInt("State", SittingState);
     driver.animator.SetBool("HandWave", true);
-    return {kart, driver.animator, driver.stack, driver.hand, driver.flashBoots};
+    return {kart, driver.animator, driver.stack, driver.hand, driver.flashBoots, driver.joints};
 }
 
 } // namespace Content::Models

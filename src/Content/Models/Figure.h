@@ -17,6 +17,8 @@ struct Figure {
     Engine::SceneObject& hand;
     /// Switched off at first. Only the player has them; for others this is null.
     Engine::SceneObject* flashBoots;
+    /// All that is seen of the person. Turning it leaves the carry points alone.
+    Engine::SceneObject& joints;
 };
 
 /// Just above the tallest hat.

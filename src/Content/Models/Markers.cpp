@@ -62,6 +62,15 @@ MeshPtr CornerMarks() {
     return Once([] { return RoundCorners().Up(MarkHeight); });
 }
 
+MeshPtr MoneyPad(Setting setting) {
+    return OnceEach(setting, [](Setting where) {
+        const Color tint = Money(where).Mixed(Pavement, 0.7f), ink = Money(where).Mixed(Pavement, 0.35f);
+        const Shape print =
+            Border(Rectangle(1.75f, 1.5f, 0.2f), 0.07f, ink) + Symbols::Dollar(ink).Scaled(0.8f);
+        return (Panel(1.75f, 1.5f, tint, 0.2f) + print.At(0, 0, -0.003f)).Laid().Up(0.029f);
+    });
+}
+
 MeshPtr LockSign() {
     return Once([] {
         const Shape stripe = Decal({{-0.18, 0}, {-0.02, 0.32}, {0.18, 0.32}, {0.02, 0}}, Red);
@@ -113,7 +122,17 @@ MeshPtr MoneyPrize(Setting setting) {
 }
 
 MeshPtr BootsPrize() {
-    return Once([] { return WingedBoot().Scaled(1.9f).Yaw(10).At(0.33f, 0, 0).Mirrored().Yaw(150); });
+    return Once([] {
+        const Shape opening = Panel(0.22f, 0.22f, Ink, 0.06f).Laid().Up(0.37f + Lift);
+        const Shape laces =
+            Panel(0.16f, 0.03f, White).Row(2, {0, 0.06f, 0}).Laid().Pitch(10).At(0, 0.2f, 0.2f);
+        return Shape{WingedBoot(), opening, laces}
+            .Scaled({1.7f, 2, 2.2f})
+            .Yaw(10)
+            .At(0.33f, 0, -0.15f)
+            .Mirrored()
+            .Yaw(150);
+    });
 }
 
 } // namespace Content::Models

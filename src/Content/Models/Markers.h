@@ -16,6 +16,9 @@ MeshPtr BuyPlate();
 /// Four corners around a square of 2 x 2: where things are put down, picked up or paid.
 MeshPtr CornerMarks();
 
+/// The pad that a pile of banknotes lies on, 1.75 x 1.5, in the colour of the map's money.
+MeshPtr MoneyPad(Setting setting);
+
 /// A big padlock on a striped barrier: 2 x 2.1 x 0.6.
 MeshPtr LockSign();
 

@@ -142,6 +142,13 @@ Shape Zebra(const Rect& area) {
     return Painted(Panel(0.4f, area.height, Marking).Row(stripes, {0.72f, 0, 0}), area.Center());
 }
 
+Shape Studs(Vec2 at, float length) {
+    const Color slab = Yellow.Mixed(Pavement, 0.4f);
+    const Shape studs =
+        Panel(0.1f, 0.1f, slab.Darker(0.14f)).Row(2, {0.26f, 0, 0}).Row(int(length / 0.26f), {0, 0.26f, 0});
+    return Painted(Panel(0.6f, length, slab, 0.1f) + studs.At(0, 0, -0.003f), at);
+}
+
 Shape Manhole(Vec2 at) {
     const Shape ribs =
         Panel(0.52f, 0.07f, Rubber).Row(3, {0, 0.18f, 0}) + Border(Circle(0.5f, 12), 0.07f, Rubber);
@@ -159,13 +166,11 @@ Shape Wear(Vec2 at, int seed) {
 }
 
 Shape Mosaic(Vec2 at, Setting setting) {
-    const Color tint = Trim(setting).Mixed(Pavement, 0.45f);
-    const Shape ray =
-        Decal({{-0.3, 0.8}, {0, 1.75}, {0.3, 0.8}}, Yellow.Mixed(Pavement, 0.35f)).Laid().Around(8);
-    return Painted(Decal(Circle(2.2f, 24), KerbStone) + (Border(Circle(2.2f, 24), 0.22f, tint) +
-                                                         Decal(Circle(0.7f, 16), tint) + ray.Pitch(-90))
-                                                            .At(0, 0, -0.003f),
-                   at);
+    const Color tint = Sky.Mixed(Pavement, 0.6f);
+    const Shape inlay{Border(Circle(2, 24), 0.16f, Trim(setting).Mixed(Pavement, 0.4f)),
+                      Border(Circle(1.7f, 24), 0.08f, tint),
+                      Decal(Star(1.45f), Yellow.Mixed(Pavement, 0.4f))};
+    return Painted(Decal(Circle(2, 24), KerbStone) + inlay.At(0, 0, -0.003f), at);
 }
 
 Shape Painted(const Shape& symbol, Vec2 at, float yaw) {

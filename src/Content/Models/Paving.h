@@ -38,11 +38,13 @@ Shape DashedLine(Vec2 from, Vec2 to, Color color = Marking);
 Shape BayOutline(Vec2 center, Color color);
 /// A crossing over a lane that runs along Z.
 Shape Zebra(const Rect& area);
+/// A strip of studded yellow slabs along Z, where a footway meets a lane.
+Shape Studs(Vec2 at, float length);
 /// A round iron cover, 1 across.
 Shape Manhole(Vec2 at);
 /// Signs of use on asphalt: an oil stain, a mended patch or a crack, by the seed.
 Shape Wear(Vec2 at, int seed);
-/// The station's emblem in coloured stones, 4.4 across.
+/// The station's emblem in coloured stones, 4 across.
 Shape Mosaic(Vec2 at, Setting setting);
 /// An upright symbol, laid on the asphalt.
 Shape Painted(const Shape& symbol, Vec2 at, float yaw = 0);

@@ -65,6 +65,15 @@ MeshPtr AirPump() {
     });
 }
 
+MeshPtr WashBucket(Setting setting) {
+    return OnceEach(setting, [](Setting where) {
+        const Shape squeegee = Cylinder(0.03f, 0.6f, Ink, 4) + Box({0.36f, 0.1f, 0.08f}, Yellow).Up(0.58f);
+        return Standing(
+            {Lathe(Trim(where), 8, {{0.2f, 0}, {0.26f, 0.42f}, {0.21f, 0.42f, White}, {0, 0.36f, Water}}),
+             squeegee.Roll(16).Up(0.25f)});
+    });
+}
+
 MeshPtr RoundBed(Setting setting, int variant) {
     return OnceEachLevel(setting, variant % 3 + 1, 3, [](Setting where, int number) {
         const bool isCountry = where == Setting::Country;

@@ -11,6 +11,8 @@ MeshPtr Bunting(float length, Setting setting);
 MeshPtr Balloons(Setting setting);
 /// The column for air and water, with its coiled hose: 0.8 x 1.4 x 0.6.
 MeshPtr AirPump();
+/// A bucket of suds with a squeegee, 0.5 x 0.9.
+MeshPtr WashBucket(Setting setting);
 /// A bed within a ring of stones, 2.4 across: flowers in one of three colours, or cacti.
 MeshPtr RoundBed(Setting setting, int variant = 0);
 /// A clipped hedge along X: 2.4 x 0.7 x 0.7.

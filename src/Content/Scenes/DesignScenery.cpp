@@ -22,17 +22,17 @@ constexpr Rect Pasture{14.5f, 5, 9, 17};
 constexpr Rect Farmyard{-27, -29, 12.5f, 14};
 constexpr Rect Pondside{-22, 43, 9, 7};
 /// Between and around the buildings' plots.
-constexpr Rect Lawns[] = {{-21.8f, -12.8f, 6, 7.5f},    {-22, -5, 2.3f, 7},
-                          {-28.3f, 2, 15.6f, 2.3f},     {-28.5f, 4.5f, 2.2f, 8},
-                          {-28.3f, 12.8f, 12.5f, 5.5f}, {-28.3f, 18.5f, 3.6f, 12},
-                          {-28.3f, 30.8f, 12.5f, 4.5f}, {-28.3f, 35.5f, 15.5f, 6.8f}};
+constexpr Rect Lawns[] = {
+    {-21.8f, -12.8f, 6, 7.5f}, {-16, -12.8f, 3.4f, 2.9f},    {-22, -5, 2.3f, 7},
+    {-28.3f, 2, 15.6f, 2.3f},  {-28.5f, 4.5f, 2.2f, 8},      {-28.3f, 12.8f, 12.5f, 5.5f},
+    {-28.3f, 18.5f, 3.6f, 12}, {-28.3f, 30.8f, 12.5f, 4.5f}, {-28.3f, 35.5f, 15.5f, 6.8f}};
 const Vec2 FountainPlaces[] = {{-19.2f, 15.9f}, {-22.2f, 36.6f}};
 
 std::vector<Prop> StreetFurniture() {
     return {
         {PricePylon(Country), {3.2f, 43.8f}},
         {RoadSign(RoadSignKind::Fuel), {4.2f, 49}},
-        {RoadSign(RoadSignKind::Parking), {-10.4f, 19}},
+        {RoadSign(RoadSignKind::Parking), {-12.9f, 17.8f}},
         {RoadSign(RoadSignKind::NoEntry), {3.6f, -37.8f}},
         {OilDrum(0), {-4.9f, 3.6f}, 0, Solid},
         {TyreStack(), {-4.3f, 2.9f}, 0, Solid},
@@ -74,7 +74,7 @@ std::vector<Prop> Gardens() {
         {Billboard(Country), {16.4f, 27}},
         {Billboard(Country), {16.4f, -28}},
     };
-    for (float x = -14.6f; x > -26; x -= 3.2f)
+    for (const float x : {-21.4f, -24.4f})
         props.push_back({Hedge(), {x, 3.7f}, 0, Solid});
     for (const Vec2& place : FountainPlaces)
         props.push_back({Fountain(), place, 0, Solid});

@@ -4,6 +4,7 @@
 #include "Content/Models/Placing.h"
 #include "Content/Models/Street.h"
 #include "Content/Scenes/Lanes.h"
+#include "Content/Scenes/Scenery.h"
 #include "Engine/Physics/Collider.h"
 #include "Root/Common/OutsideTeleportController.h"
 
@@ -51,15 +52,19 @@ Shape SignsOfUse(const SitePlan& plan) {
     return signs;
 }
 
+/// Between the last pump's bay and the exit.
+Rect ExitBed(const SitePlan& plan) {
+    return Between({SitePlan::IslandWest, plan.exitRow + 1.7f},
+                   {SitePlan::IslandEast, plan.pumps.back().row - 1.7f});
+}
+
 Shape Forecourt(const SitePlan& plan) {
     const Lane exit = LaneThrough(
         {{0, plan.exitRow}, {SitePlan::RoadX, plan.exitRow}, {SitePlan::RoadX, plan.exitRow - 5}});
-    const float lastBay = plan.pumps.back().row;
-    Shape forecourt{
-        Mosaic(OnGround(plan.playerStart) - Vec2{0, 0.4f}, plan.setting), Footway(plan.Plaza(), 1.3f),
-        Bed(Between({SitePlan::IslandWest, plan.exitRow + 1.7f}, {SitePlan::IslandEast, lastBay - 1.7f}),
-            0.8f, plan.setting),
-        Arrow({0, plan.entranceRow}, -90), Arrow({0, plan.exitRow}, 90)};
+
+    Shape forecourt{Mosaic(OnGround(plan.playerStart) - Vec2{0, 0.4f}, plan.setting),
+                    Footway(plan.Plaza(), 1.3f), Bed(ExitBed(plan), 0.8f, plan.setting),
+                    Arrow({0, plan.entranceRow}, -90), Arrow({0, plan.exitRow}, 90)};
     const float besideEntrance = plan.entranceRow + HalfLane;
     forecourt += DashedLine({SitePlan::IslandWest, besideEntrance}, {SitePlan::IslandEast, besideEntrance});
     for (const Rect& crossing : CrossingsOf(plan))
@@ -128,6 +133,7 @@ void AddGrounds(SceneObject& root, const SitePlan& plan) {
         BuildingsPavement(plan), SignsOfUse(plan), Forecourt(plan), Road(plan),
         Surround(LandOf(plan), Shrunk(AsphaltOf(plan), 1), 0, Ground(plan.setting), Level::Land)};
     AddFlatModel(grounds, surface.ToMesh());
+    AddShrubs(grounds, ExitBed(plan), plan.setting);
     AddBoundary(grounds, plan);
     AddSafetyNet(grounds, LandOf(plan));
 }

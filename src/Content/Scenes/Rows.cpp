@@ -4,6 +4,7 @@
 #include "Content/Models/Placing.h"
 #include "Content/Models/Roadside.h"
 #include "Content/Models/Symbols.h"
+#include "Content/Models/Works.h"
 #include "Content/Scenes/Scenery.h"
 #include "Content/Templates/ParkingPlace.h"
 #include "Engine/Graphics/WorldText.h"
@@ -47,7 +48,10 @@ void AddIsland(SceneObject& parent, const Rect& island, float plantedLength, Set
     const float corner = std::min({island.height, plantedLength, 1.8f}) / 2 - 0.05f;
     const Rect planted = Between({island.Max().x - plantedLength, island.y}, island.Max());
     const Rect paved = Between(island.Min(), {planted.x - 0.1f, island.Max().y});
-    AddFlatModel(parent, Shape{Footway(paved, 0.85f), Bed(planted, corner, setting)}.ToMesh());
+    const Vec2 nose{island.x + 0.8f, island.Center().y};
+    AddFlatModel(
+        parent,
+        Shape{Footway(paved, 0.85f), Bed(planted, corner, setting), Studs(nose, island.height - 1)}.ToMesh());
     AddShrubs(parent, planted, setting);
 }
 
@@ -64,13 +68,16 @@ void AddPumpBay(SceneObject& parent, size_t number) {
 
 /// The first pump stands on the plaza, and its bay is open from the start.
 void AddPumpGround(Structure& structure, size_t index, Setting setting) {
-    if (index == 0)
+    if (index == 0) {
+        Templates::AddProp(structure.AreaOnlyAt(0), WrappedFitting(), {0, 0, 3.55f});
         return AddPumpBay(structure.Object(), 1);
+    }
     const float north = SitePlan::PumpPitch - HalfPumpBay;
     AddBed(structure, Across(0.35f - HalfPumpBay, north), setting);
     SceneObject& bought = structure.Area();
     AddPumpBay(bought, index + 1);
     AddIsland(bought, Across(HalfPumpBay, north), 1.1f, setting);
+    AddModel(bought, WashBucket(setting), {-2.1f, 0, north - 0.55f});
 }
 
 void AddParkingGround(SceneObject& row, Setting setting) {

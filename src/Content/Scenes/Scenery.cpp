@@ -6,6 +6,7 @@
 #include "Content/Models/Placing.h"
 #include "Content/Models/Roadside.h"
 #include "Content/Scenes/Grounds.h"
+#include "Engine/Animation/Animator.h"
 #include "Engine/Physics/Collider.h"
 
 namespace Content {
@@ -24,12 +25,14 @@ constexpr float WildsDepth = 28;
 constexpr float ApproachDepth = 10;
 /// A tree nearer than this to the fence could hide the player.
 constexpr float TreeSetback = 3.2f;
+constexpr float SeenOften = 9;
 constexpr float FenceSetback = 1.1f;
 
 /// Calls `place` for one point in each cell of a grid over the area.
 template <class Place>
-void Scatter(const Rect& area, float spacing, Place place) {
-    RandomSequence chance(std::uint64_t(std::abs(area.x * 131 + area.y * 977)));
+void Scatter(const SceneObject& parent, const Rect& area, float spacing, Place place) {
+    const Vec3 corner = parent.ToWorld(AtHeight(area.Min()));
+    RandomSequence chance(std::uint64_t(std::abs(corner.x * 131 + corner.z * 977)));
     const Vec2 cells = glm::max(glm::round(area.Size() / spacing), 1.f);
     for (float row = 0; row < cells.y; ++row) {
         for (float column = 0; column < cells.x; ++column) {
@@ -47,7 +50,9 @@ void Plant(SceneObject& parent, MeshPtr model, Vec2 point, RandomSequence& chanc
 
 MeshPtr LowPlant(Setting setting, RandomSequence& chance) {
     const int variant = chance.Between(0, 11);
-    return setting == Setting::Country && chance.Value() < 0.35f ? Flowers(variant) : GrassTuft(setting);
+    if (chance.Value() > 0.4f)
+        return GrassTuft(setting);
+    return setting == Setting::Country ? Flowers(variant) : DesertSprig(variant);
 }
 
 MeshPtr WildPlant(Setting setting, bool mayBeTall, RandomSequence& chance) {
@@ -61,6 +66,14 @@ MeshPtr WildPlant(Setting setting, bool mayBeTall, RandomSequence& chance) {
     if (kind < 0.72f)
         return isCountry ? Bush(variant) : Succulent(variant);
     return kind < 0.8f ? Rock(setting, variant) : LowPlant(setting, chance);
+}
+
+void AddBalloons(SceneObject& parent, Vec2 point, Setting setting) {
+    SceneObject& bunch = AddModel(parent, Balloons(setting), AtHeight(point));
+    bunch.Add<Animator>().poser = [&bunch, phase = point.x](Animator& animator) {
+        const float angle = animator.Cycle(0.3f) + phase;
+        bunch.SetLocalEuler({3 * std::cos(angle), 0, 5 * std::sin(angle)});
+    };
 }
 
 /// How far the point lies outside the fence and the roadside; 0 within. The fence's sides run along the axes.
@@ -87,12 +100,13 @@ void AddPlazaDressing(SceneObject& parent, const SitePlan& plan) {
     const Rect plaza = plan.Plaza();
     const float north = plaza.Max().y - 0.35f;
     AddProps(parent, {{Bunting(plaza.width - 1.6f, plan.setting), {plaza.Center().x, north}},
-                      {Balloons(plan.setting), {plaza.Max().x - 0.5f, 9.1f}},
+
                       {AirPump(), {plaza.x + 2.7f, plaza.y + 1.1f}, 0, true}});
+    AddBalloons(parent, {plaza.Max().x - 0.55f, 8.5f}, plan.setting);
 }
 
 void AddLowPlants(SceneObject& parent, const Rect& bed, Setting setting, const Rect& bare) {
-    Scatter(Shrunk(bed, 0.4f), PlantSpacing, [&](Vec2 point, RandomSequence& chance) {
+    Scatter(parent, Shrunk(bed, 0.4f), PlantSpacing, [&](Vec2 point, RandomSequence& chance) {
         if (chance.Value() < 0.6f && !bare.Contains(point))
             Plant(parent, LowPlant(setting, chance), point, chance);
     });
@@ -119,11 +133,17 @@ void AddWilds(SceneObject& root, const SitePlan& plan, const std::vector<Rect>& 
         const auto isCleared = [&](const Rect& clearing) { return clearing.Contains(point); };
         if (distance > FenceSetback && std::ranges::none_of(clearings, isCleared))
             Plant(wilds, WildPlant(plan.setting, distance > TreeSetback, chance), point, chance);
+        // What lies near the fence is seen most.
+        const Vec2 beside = point + Vec2{chance.Range(-1.7f, 1.7f), chance.Range(1, 1.7f)};
+        if (distance < SeenOften && DistanceFromLot(plan, beside) > 0.4f &&
+            std::ranges::none_of(clearings, isCleared))
+            Plant(wilds, LowPlant(plan.setting, chance), beside, chance);
     };
     const Rect around = Shrunk(plan.Lot(), -WildsDepth);
     const Rect roadside = RoadsideOf(plan);
-    Scatter(around, WildsSpacing, grow);
-    Scatter(Paving::Between({roadside.x - ApproachDepth, around.Max().y},
+    Scatter(wilds, around, WildsSpacing, grow);
+    Scatter(wilds,
+            Paving::Between({roadside.x - ApproachDepth, around.Max().y},
                             roadside.Max() + Vec2{ApproachDepth, 0}),
             WildsSpacing, grow);
 }

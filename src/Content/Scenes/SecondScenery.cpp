@@ -23,8 +23,10 @@ constexpr Rect EastMesas{15, -24, 12, 16};
 constexpr Rect WestMesas{-35, 4, 11, 16};
 constexpr Rect NorthMesas{-32, 58, 30, 9};
 /// Between and around the buildings' plots.
-constexpr Rect Yards[] = {{-22.8f, -8.8f, 7, 10.4f}, {-23, 2, 3.3f, 6},         {-22.8f, 8.3f, 10, 4.5f},
-                          {-23, 13, 2.5f, 8},        {-36.3f, 22, 23.5f, 2.3f}, {-36.3f, 35.4f, 10.5f, 7}};
+constexpr Rect Yards[] = {{-22.8f, -8.8f, 7, 10.4f}, {-16, -6, 3.4f, 4}, {-23, 2, 3.3f, 6},
+                          {-22.8f, 8.3f, 10, 4.5f},  {-23, 13, 2.5f, 8}, {-36.3f, 22, 23.5f, 2.3f},
+                          {-36.3f, 35.4f, 10.5f, 7}};
+constexpr Rect Verge{-36, 55.8f, 39, 3};
 constexpr Rect LoopIsland{-28, 47.3f, 30, 2.4f};
 
 std::vector<Prop> StreetFurniture() {
@@ -34,7 +36,7 @@ std::vector<Prop> StreetFurniture() {
         {MenuBoard(Desert), {-23.5f, 47.8f}, 0, Solid},
         {PalmTree(), {-7, 48.5f}},
         {PalmTree(), {-27.5f, 48.6f}, 120},
-        {RoadSign(RoadSignKind::Parking), {-10.4f, 19}},
+        {RoadSign(RoadSignKind::Parking), {-12.9f, 23.5f}},
         {RoadSign(RoadSignKind::NoEntry), {3.6f, -25.8f}},
         {OilDrum(1), {-4.9f, 3.6f}, 0, Solid},
         {OilDrum(0), {-4.2f, 2.8f}, 0, Solid},
@@ -58,7 +60,7 @@ std::vector<Prop> Gardens() {
         {RoundBed(Desert, 1), {-27.6f, 40.4f}, 0, Solid},
         {RoundBed(Desert, 0), {-15, -7.2f}, 0, Solid},
         {SteppingStones(Desert), {-15, -4.4f}},
-        {Planter(Desert), {-14.2f, 23.8f}, 0, Solid},
+        {Planter(Desert), {-15.2f, 23.8f}, 0, Solid},
         {Planter(Desert), {-19.6f, 23.8f}, 0, Solid},
         {Rock(Desert, 1), {-21.8f, 17}, 80, Solid},
         {Rock(Desert, 2), {-21.6f, 4.5f}, 100, Solid},
@@ -94,7 +96,7 @@ void AddSecondScenery(SceneObject& root, const SitePlan& plan) {
     AddPlazaDressing(scenery, plan);
     for (const Rect& yard : Yards)
         AddLowPlants(scenery, yard, Desert);
-    for (const Rect& ground : {Camp, Ranch, LoopIsland})
+    for (const Rect& ground : {Camp, Ranch, LoopIsland, WestMesas, Verge})
         AddLowPlants(scenery, ground, Desert);
     AddWilds(scenery, plan, {Camp, Ranch, EastMesas, WestMesas, NorthMesas});
 }

@@ -83,7 +83,7 @@ void BuildMaxLabel(SceneObject& widget) {
 void BuildEmoji(SceneObject& widget) {
     widget.Add<RectTransform>().size = {0, 0};
     auto& emoji = widget.Add<EmojiUIController>();
-    emoji.image = AddIcon(widget, Sized(112, 112), {});
+    emoji.image = AddIcon(widget, At(Anchor::Center, {0, 44}, {92, 92}), {});
     emoji.image->GetObject().Add<PopIn>().fromScale = 0;
     const auto add = [&](EmojiType type, std::initializer_list<const char*> glyphs) {
         auto& entry = emoji.emojis.emplace_back(EmojiUIController::WrappedEmoji{type, {}});

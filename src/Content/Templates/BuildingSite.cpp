@@ -30,11 +30,15 @@ void AddSupplies(SceneObject& site, Vec2 size, Vec3 board) {
 
 } // namespace
 
+void PegOut(SceneObject& site, Vec2 size, Setting setting) {
+    Models::AddFlatModel(site, Models::SiteGround(size, setting));
+    Models::AddModel(site, Models::SiteTape(size - 0.5f));
+}
+
 void AddBuildingSite(SceneObject& parent, const Rect& plot, Models::Room room, Setting setting) {
     SceneObject& site = parent.AddChild("BuildingSite", AtHeight(plot.Center()));
     const Vec2 size = plot.Size() - 0.3f;
-    Models::AddFlatModel(site, Models::SiteGround(size, setting));
-    Models::AddModel(site, Models::SiteTape(size - 0.5f));
+    PegOut(site, size, setting);
 
     const Vec3 board{size.x / 2 - BoardInset, 0, 1};
     Models::AddModel(AddProp(site, Models::SignTrestle(), board), Models::RoomSign(room, setting),

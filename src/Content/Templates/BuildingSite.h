@@ -5,6 +5,9 @@
 
 namespace Content::Templates {
 
+/// Bare earth of that size within pegs and tape, around the origin of `site`.
+void PegOut(SceneObject& site, Vec2 size, Setting setting);
+
 /// Pegs out the plot {west, south, width, depth}, with supplies on it and a board that says what is to come.
 void AddBuildingSite(SceneObject& parent, const Rect& plot, Models::Room room, Setting setting);
 

@@ -71,7 +71,7 @@ void Furnish(SceneObject& room, Setting setting) {
     AddProp(room, Models::Planter(setting), {-2.3f, 0, 0.6f - North});
     Models::AddFlatModel(room, Models::Rug({1.4f, 4.8f}, Models::Palette::Teal.Lighter(0.3f)),
                          {3.8f, 0, CountersZ - 3});
-    Models::AddFlatModel(room, Models::Rug({5, 1.3f}, Models::Palette::Slate.Lighter(0.15f)),
+    Models::AddFlatModel(room, Models::Rug({5, 1.3f}, Models::Palette::Slate.Darker(0.2f)),
                          {-3.75f, 0, GrillsZ - 1.25f});
 }
 
@@ -116,7 +116,7 @@ void AddExtension(SceneObject& room, CafeZoneController& zone, Setting setting) 
 
     SceneObject& wing = structure.Area();
     Models::AddFlatModel(wing, Models::Floor(2.f * half, Models::Room::Cafe));
-    AddWall(wing, {-half.x, half.y}, half, WallKind::Windows, setting);
+    AddBackWall(wing, -half.x, half.x, half.y, setting);
     AddWall(wing, -half, {half.x, -half.y}, WallKind::Low, setting);
     AddWall(wing, -half, {-half.x, half.y}, WallKind::Side, setting);
     Models::AddModel(wing, Models::RoomSign(Models::Room::Cafe, setting), {0, 2.4f, half.y});

@@ -1,11 +1,14 @@
 #include "Content/Templates/Effects.h"
 
 #include "Content/Models/Palette.h"
+#include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/ParticleEmitter.h"
+#include "Engine/Physics/Collider.h"
 #include "Root/Character/Player.h"
 #include "Root/Progress/LevelsManager.h"
 #include "Root/StructureUpgrades/ProductionStructureUnlockController.h"
 #include "Root/StructureUpgrades/ProductionStructuresManager.h"
+#include "Root/UI/LevelUpUIController.h"
 
 namespace Content::Templates {
 
@@ -27,7 +30,7 @@ struct Spray {
 };
 
 constexpr const char* Glint = "Marks/Sparkle";
-const Spray Dust{26, 0.8f, 4.6f, 88, 1, {0.9f, 1.9f}, Color::Hex(0xfffaf0, 0.9f), nullptr, true};
+const Spray Dust{16, 0.7f, 4.2f, 88, 1, {0.8f, 1.7f}, Color::Hex(0xfffaf0, 0.9f), nullptr, true};
 const Spray Stars{18, 1.5f, 11, 42, 11, {0.9f, 0.3f}, Colors::White, "Ui/Star"};
 const Spray Sparkles{14, 0.9f, 3.2f, 75, 1.5f, {0.85f, 0}, Palette::Lamp, Glint};
 const Spray Smoke{6, 1.5f, 1.2f, 22, 0, {0.25f, 0.85f}, Color::Hex(0xffffff, 0.6f), nullptr, true};
@@ -69,13 +72,35 @@ void SetOff(SceneObject& object, Vec3 position) {
 
 class Celebrations : public Component {
 public:
-    Ref<SceneObject> player, confetti, dust, stars;
+    Ref<SceneObject> player, confetti, stars;
+    Ref<ParticleEmitter> dust;
 
 private:
     void Start() override {
         ProductionStructuresManager::ChangeStructureLevelEvent().Add(this, &Celebrations::OnBought);
-        Root::Progress::LevelsManager::LevelUpEvent().Add(
-            this, [this](int) { SetOff(*stars, player->Position() + Axis::Up); });
+        Root::Progress::LevelsManager::LevelUpEvent().Add(this, [this](int) { Run(CheerNewLevel()); });
+    }
+
+    /// Waits for the level's pop-up to close, which would cover it.
+    Task<> CheerNewLevel() {
+        do
+            co_await Delay(0.1s);
+        while (Root::UI::LevelUpUIController::Instance().GetObject().IsActive());
+        // By then the camera is showing what the level has opened.
+        const SceneObject& eye = Camera::Main()->GetObject();
+        const Vec3 inView = eye.Position() + eye.Forward() * ((1 - eye.Position().y) / eye.Forward().y);
+        SetOff(*stars, inView);
+        SetOff(*confetti, inView);
+    }
+
+    /// The more ground it covers, the further the dust flies.
+    void RaiseDust(const SceneObject& built) {
+        float reach = 0;
+        for (const Collider* part : built.FindAllInChildren<Collider>())
+            reach = std::max(reach, Distance(part->Position(), built.Position()));
+        dust->speed = Dust.speed + 1.5f * reach;
+        dust->count = Dust.count + int(3 * reach);
+        SetOff(dust->GetObject(), built.Position() + Axis::Up * 0.6f);
     }
 
     /// The end of a tutorial is a structure too, which stands nowhere.
@@ -84,7 +109,7 @@ private:
         for (const auto* site : Scenes::FindAll<ProductionStructureUnlockController>())
             for (const AreaByLevel& area : site->areas)
                 if (site->ProductionStructure() == &structure && area.unlockOnLevel == structure.CurrentLevel)
-                    return SetOff(*dust, area.areaObject->Position() + Axis::Up * 0.6f);
+                    return RaiseDust(*area.areaObject);
     }
 };
 
@@ -110,7 +135,7 @@ void AddCelebrations(SceneObject& parent, Root::Character::Player& player) {
     celebrations.confetti = object.AddChild("Confetti");
     for (const Color color : {Palette::Coral, Palette::Yellow, Palette::Green, Palette::Sky, Palette::Pink})
         AddBurst(*celebrations.confetti, Confetti(color));
-    celebrations.dust = AddBurst(object.AddChild("Dust"), Dust).GetObject();
+    celebrations.dust = AddBurst(object.AddChild("Dust"), Dust);
     celebrations.stars = AddBurst(object.AddChild("Stars"), Stars).GetObject();
 }
 

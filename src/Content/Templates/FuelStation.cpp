@@ -3,6 +3,8 @@
 #include "Content/Models/FuelStation.h"
 #include "Content/Models/Placing.h"
 #include "Content/Models/Vehicles.h"
+#include "Content/Models/Works.h"
+#include "Content/Templates/BuildingSite.h"
 #include "Content/Templates/NozzleHolder.h"
 #include "Content/Templates/Production.h"
 #include "Engine/Rope/RopeUpdater.h"
@@ -79,6 +81,9 @@ Tank AddTank(SceneObject& parent, Vec3 tankPosition, Vec3 tankerPosition, Settin
     AddProp(parent, Models::Tanker(setting), tankerPosition, 90).SetName("Tanker").SetLocalScale(TankerScale);
     Structure structure(parent, "gas-tank-1", setting, tankPosition);
     structure.SoldAt(TankBuyPlace).UpgradedAt(TankBuyPlace);
+    SceneObject& site = structure.AreaOnlyAt(0);
+    PegOut(site, {4, 3.2f}, setting);
+    AddProp(site, Models::WrappedFitting(), {}, 10);
     GasTankController& tank = AddTankBody(structure, setting);
 
     SceneObject& outlet =

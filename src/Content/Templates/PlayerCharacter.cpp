@@ -28,6 +28,23 @@ namespace {
 
 const Vec3 Chest{0, 1.1f, 0};
 
+/// Has a figure face the camera until the player first moves. The player itself cannot begin turned, since
+/// the camera takes its heading from there.
+class Greeting : public Component {
+public:
+    Ref<Player> player;
+
+private:
+    void Awake() override { GetObject().SetLocalEuler({0, 180, 0}); }
+
+    void Update() override {
+        if (player->CurrentVelocity() == Vec3(0))
+            return;
+        Tweens::Rotate(GetObject(), Vec3(0), 0.15f, Space::Local);
+        SetEnabled(false);
+    }
+};
+
 void AddBody(SceneObject& player) {
     player.SetTag(Root::Tags::Player).Add<Collider>().SetCapsule(0.35f, 1.8f, {0, 0.9f, 0});
     player.Add<RigidBody>().constraints = Constraints::FreezeRotation;
@@ -59,6 +76,7 @@ void AddModes(Player& player) {
     const Models::Figure walker = Models::BuildFigure(object, Models::Person::Player);
     const Models::Figure kart = AddKart(player);
     AddTwinkle(*walker.flashBoots, {});
+    walker.joints.Add<Greeting>().player = player;
     object.Add<PlayerAnimator>().animator = walker.animator;
     object.Add<SkinChangerController>().skinObjects = {
         {walker.flashBoots, SkinChangerController::FlashBootsId}};

@@ -85,6 +85,7 @@ void AddHandOverMark(SceneObject& parent, Vec3 position) {
 MoneyProducerController& AddMoneyPile(SceneObject& parent, Vec3 position, std::string id, Setting setting,
                                       int banknoteValue) {
     SceneObject& object = parent.AddChild("MoneyPile", position);
+    Models::AddFlatModel(object, Models::MoneyPad(setting));
     auto& pile = object.Add<MoneyProducerController>();
     pile.id = std::move(id);
     pile.generateObjectPerMoneyCount = banknoteValue;

@@ -3,6 +3,7 @@
 #include "Content/Models/FuelStation.h"
 #include "Content/Models/Furniture.h"
 #include "Content/Models/Placing.h"
+#include "Content/Models/Roadside.h"
 #include "Content/Templates/BuildingSite.h"
 #include "Content/Templates/Production.h"
 #include "Engine/Navigation/Footprint.h"
@@ -36,9 +37,20 @@ SceneObject& AddWall(SceneObject& parent, Vec2 from, Vec2 to, WallKind kind, Set
     return wall;
 }
 
+void AddBackWall(SceneObject& parent, float west, float east, float z, Setting setting) {
+    constexpr float HedgeDepth = 1.6f;
+    AddWall(parent, {west, z}, {east, z}, WallKind::Windows, setting);
+    SceneObject& hedge = parent.AddChild("Hedge", {(west + east) / 2, 0, z + HedgeDepth / 2 + 0.15f});
+    AddSolid(hedge, {east - west - 0.4f, 1, HedgeDepth});
+    const float count = std::round((east - west) / 2.6f), length = (east - west - 0.2f) / count;
+    for (float piece = 0; piece < count; ++piece)
+        Models::AddModel(hedge, Models::Hedge(), {(piece - (count - 1) / 2) * length, 0, 0})
+            .SetLocalScale({length / 2.4f, 1.9f, HedgeDepth / 0.75f});
+}
+
 DoorController& AddDoor(SceneObject& parent, Vec3 position, float yaw, Setting setting) {
     SceneObject& object = AddTrigger(parent.AddChild("Door", position, {0, yaw, 0}), {2, 1.8f});
-    Models::AddFlatModel(object, Models::DoorMat(setting), {0, 0, -0.45f});
+    Models::AddFlatModel(object, Models::DoorMat(), {0, 0, -0.45f});
     for (const float side : {-1, 1})
         Models::AddModel(object, Models::DoorPost(setting), {side * (DoorwayWidth / 2 + 0.1f), 0, 0});
     auto& door = object.Add<DoorController>();
@@ -55,7 +67,7 @@ void AddRoom(SceneObject& parent, Rect plot, float doorZ, Models::Room room, Set
              WestSide westSide) {
     const float west = plot.x, south = plot.y, east = plot.Max().x, north = plot.Max().y;
     Models::AddFlatModel(parent, Models::Floor(plot.Size(), room), AtHeight(plot.Center()));
-    AddWall(parent, {west, north}, {east, north}, WallKind::Windows, setting);
+    AddBackWall(parent, west, east, north, setting);
     AddWall(parent, {west, south}, {east, south}, WallKind::Low, setting);
     if (westSide == WestSide::Wall)
         AddWall(parent, {west, south}, {west, north}, WallKind::Side, setting);
@@ -83,8 +95,8 @@ Structure AddUpgradesRoom(SceneObject& parent, Rect plot, Setting setting) {
     AddProp(room, Models::WaterCooler(), {0.6f - half.x, 0, 1.2f - half.y});
     AddProp(room, Models::Trophy(), {half.x - 1.6f, 0, half.y - 0.7f});
     AddProp(room, Models::TyreStack(), {half.x - 0.9f, 0, 0.7f - half.y});
-    Models::AddFlatModel(room, Models::Rug({3.6f, 3.6f}, Models::Palette::Purple.Lighter(0.2f)),
-                         {0, 0, half.y - 2.9f});
+    Models::AddFlatModel(room, Models::Rug({3.2f, 3.2f}, Models::Palette::Purple.Lighter(0.2f)),
+                         {0, 0, half.y - 2.3f});
     AddInteractionPoint(room, {0, 0, half.y - 2.3f})
         .GetObject()
         .Add<Root::UnitsUpgrades::PlayerUpgradesZoneController>();

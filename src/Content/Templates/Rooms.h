@@ -12,6 +12,10 @@ inline constexpr float DoorwayWidth = 2 * Models::DoorLeafWidth + 0.4f;
 /// A solid wall between two points (x, z).
 SceneObject& AddWall(SceneObject& parent, Vec2 from, Vec2 to, Models::WallKind kind, Setting setting);
 
+/// A high wall along X with windows, and behind it a hedge that keeps the player from where it would hide
+/// them.
+void AddBackWall(SceneObject& parent, float west, float east, float z, Setting setting);
+
 /// A swing door of two leaves along X, with a mat on its outside, which is -Z. A yaw of -90 makes that east.
 Root::Environment::DoorController& AddDoor(SceneObject& parent, Vec3 position, float yaw, Setting setting);
 

@@ -52,10 +52,10 @@ ToiletStallController& AddToiletStall(SceneObject& parent, Vec3 position, Toilet
     stall.insideZoneChecker = AddPlayerZone(object, {}, {1, StallSize.z});
     stall.outsideZoneChecker = AddPlayerZone(object, Doorstep + Vec3(0, 0, 0.25f), {0.8f, 0.3f});
     stall.shitPosition = object.AddChild("Seat", Models::StallSeatPoint, {0, 180, 0});
-    stall.cleanProgressPosition = object.AddChild("Progress", Models::StallTopPoint + Axis::Up * 0.6f);
+    stall.cleanProgressPosition = object.AddChild("Progress", Models::StallTopPoint + Axis::Up * 1.1f);
     stall.indicatorScale = 0.8f;
     stall.customerDistanceToOpen = 2.5f;
-    stall.trashObjects = {Models::AddModel(object, Models::StallDirt())};
+    stall.trashObjects = {Models::AddModel(object, Models::StallDirt()).SetActive(false)};
     AddFlies(*stall.trashObjects.front(), {0, 1.5f, 0});
     AddSparkleWhenCleaned(object, {0, 1.2f, -0.6f}, [&stall] { return stall.IsDirty(); });
     stall.workerCleanPosition = object.AddChild("Doorstep", Doorstep);

@@ -72,11 +72,14 @@ void AddExtension(SceneObject& room, ToiletController& zone, Setting setting) {
 
     SceneObject& wing = structure.Area();
     Models::AddFlatModel(wing, Models::Floor({2 * Half, Toilets::Depth}, Models::Room::Toilets));
-    AddWall(wing, {-Half, North}, {Half, North}, WallKind::Windows, setting);
+    AddBackWall(wing, -Half, Half, North, setting);
     AddWall(wing, {-Half, -North}, {Half, -North}, WallKind::Low, setting);
     AddWall(wing, {-Half, -North}, {-Half, North}, WallKind::Side, setting);
     for (const float z : {-1.4f, -2.6f})
         AddProp(wing, Models::Sink(), {0.45f - Half, 0, z}, -90);
+    Models::AddFlatModel(wing, Models::Rug({1.1f, 2.4f}, Models::Palette::Sky.Lighter(0.3f)),
+                         {1.4f - Half, 0, -2});
+
     AddStalls(wing, {"toilet-room-3", 1.95f, 1, 2}, zone, setting);
     AddStalls(wing, {"toilet-room-4", -0.75f, 2, 0}, zone, setting);
 }
