@@ -8,10 +8,12 @@ using Root::ToSdk::AchievementsUIController;
 
 namespace {
 
-constexpr Vec2 Size{1000, 216};
+/// It covers the top row of the HUD, and leaves the goal under that in sight.
+constexpr float Height = 200;
+constexpr float Inset = 14;
 /// The heights of the card's middle, from the top of the screen.
-constexpr float HiddenY = Size.y;
-constexpr float ShownY = -(Theme::Margin + Size.y / 2);
+constexpr float HiddenY = Height;
+constexpr float ShownY = -(Inset + Height / 2);
 
 void Play(SceneObject& card, AchievementsUIController& controller) {
     card.SetActive(true);
@@ -26,19 +28,19 @@ void Play(SceneObject& card, AchievementsUIController& controller) {
 }
 
 Image& AddMedal(SceneObject& card) {
-    SceneObject& medal = AddRect(card, "Medal", At(Anchor::Left, {116, 0}, {172, 172}));
-    AddRays(medal, Sized(290, 290), Theme::Star);
+    SceneObject& medal = AddRect(card, "Medal", At(Anchor::Left, {108, 0}, {164, 164}));
+    AddRays(medal, Sized(240, 240), Theme::Star);
     AddBox(medal, "Rim", Filling(), Theme::Star, Theme::Inked(Theme::Round, 0.14f));
     AddBox(medal, "Face", Filling(Insets::All(17)), Theme::Panel, {.radius = Theme::Round});
-    return AddIcon(medal, Sized(122, 122), {});
+    return AddIcon(medal, Sized(116, 116), {});
 }
 
 } // namespace
 
 void AddAchievementToast(Parent parent) {
     SceneObject& toast = AddRect(parent, "Achievements", Filling());
-    SceneObject& card = AddBox(toast, "Toast", At(Anchor::Top, {0, HiddenY}, Size), Models::Palette::Navy,
-                               Theme::Raised(56, 0.2f))
+    const Spot spot{Anchor::TopLeft, Anchor::TopRight, {0, HiddenY}, {-2 * Inset, Height}};
+    SceneObject& card = AddBox(toast, "Toast", spot, Models::Palette::Navy, Theme::Raised(56, 0.2f))
                             .GetObject()
                             .SetActive(false);
 
@@ -46,8 +48,8 @@ void AddAchievementToast(Parent parent) {
     controller.achievementIcon = AddMedal(card);
     TextStyle name = Theme::Outlined(58, Theme::Star);
     name.align = TextAlign::Left;
-    controller.achievementName = AddLabel(card, "achievementName", Filling({232, 22, 36, 118}), name);
-    controller.achievementDescription = AddLabel(card, "achievementDescription", Filling({232, 98, 36, 22}),
+    controller.achievementName = AddLabel(card, "achievementName", Filling({220, 18, 30, 104}), name);
+    controller.achievementDescription = AddLabel(card, "achievementDescription", Filling({220, 94, 30, 14}),
                                                  Theme::Body(40, Colors::White, TextAlign::Left));
 
     controller.animator = toast.Add<Animator>();

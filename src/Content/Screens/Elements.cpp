@@ -2,6 +2,7 @@
 
 #include "Content/Templates/MoneyPictures.h"
 #include "Root/Animations/RotationAnimationController.h"
+#include "Root/Progress/MapsManager.h"
 #include "TarvexSdk/Language/Phrases.h"
 
 namespace Content::Screens {
@@ -63,7 +64,9 @@ Image& AddIcon(Parent parent, const Spot& spot, std::string_view picture) {
 }
 
 Image& AddMoneyIcon(Parent parent, const Spot& spot, std::string_view suffix) {
-    Image& image = AddIcon(parent, spot, {});
+    // The changer only acts when it starts, which is a frame after a pop-up has first been drawn.
+    const auto currency = Root::Progress::MapsManager::CurrentMap().CurrencyType();
+    Image& image = AddIcon(parent, spot, fmt::format("Money/{}{}", NameOf(currency), suffix));
     image.GetObject().Add<Root::Economy::CurrencyViewChangerImage>().wrappedSprites =
         Templates::MoneyPictures(suffix);
     return image;

@@ -15,7 +15,7 @@ namespace {
 /// The middle of the top row, from the top of the screen.
 constexpr float RowY = -(Theme::Margin + 16 + Theme::TouchSize / 2);
 
-/// Returns the star, which the flying ones aim at.
+/// Returns the place that the flying stars aim at: on the bar, where they leave the level in sight.
 RectTransform& AddStarsBar(SceneObject& hud) {
     SceneObject& area = AddRect(hud, "Stars", At(Anchor::TopLeft, {Theme::Margin + 220, RowY}, {440, 150}));
     auto& counter = area.Add<StarsCounterUIController>();
@@ -24,7 +24,7 @@ RectTransform& AddStarsBar(SceneObject& hud) {
     Image& star = AddIcon(area, At(Anchor::Left, {72, 6}, {164, 164}), "Ui/Star");
     counter.levelText =
         AddLabel(star, "levelText", At(Anchor::Center, {0, -6}, {92, 84}), Theme::Outlined(62));
-    return star.Get<RectTransform>();
+    return AddRect(area, "StarsGoal", At(Anchor::Left, {200, 0}, {0, 0})).Get<RectTransform>();
 }
 
 /// Returns the banknote, which the flying ones aim at.
@@ -57,8 +57,9 @@ void AddMainButtons(SceneObject& hud, InGameUIController& controller) {
 Template FlyingIcon(std::string name, void (*addPicture)(SceneObject&)) {
     return {std::move(name), [addPicture](SceneObject& icon) {
                 icon.Add<RectTransform>().size = {132, 132};
-                icon.Add<PopIn>().fromScale = 0;
-                addPicture(icon);
+                SceneObject& body = AddRect(icon, "Body", Filling());
+                body.Add<PopIn>().fromScale = 0;
+                addPicture(body);
             }};
 }
 

@@ -30,6 +30,8 @@ MapScreens AddMapScreens(SceneObject& root) {
     AddHud(mainUi, front);
     AddUpgradesPanel(mainUi);
 
+    // On a tablet the toast would cover a pop-up's title and its close button, so it stays behind them.
+    AddAchievementToast(popUps);
     AddMissionsPopUp(popUps);
     AddSettingsPopUp(popUps);
     AddRateUsPopUps(popUps);
@@ -37,7 +39,6 @@ MapScreens AddMapScreens(SceneObject& root) {
     AddAdBonusPopUp(popUps);
     AddAwayIncomePopUp(popUps);
     AddLevelUpPopUp(popUps);
-    AddAchievementToast(front);
     AddMapSelectScreen(root, mainUi);
     return {stick, stickHint};
 }

@@ -82,7 +82,7 @@ MapItemController& AddTile(SceneObject& parent, const Tile& tile) {
     AddPlate(object, "Maps/NamePlate", {0, -1.3f}, {2.6f, 0.6f}, "map-select." + item.mapId);
     item.lockIndicator = AddLock(object, Root::Progress::MapsManager::FindMap(item.mapId)->OpenOnMapLevel);
     item.youHereIndicator = AddSprite(object, "Ui/Pin", {0, 1.3f}, {0.9f, 0.9f});
-    item.newIndicator = AddPlate(object, "Maps/NewPlate", {0.95f, 1.05f}, {1.3f, 0.6f}, "map-select.new");
+    item.newIndicator = AddPlate(object, "Maps/NewPlate", {1.15f, 1.3f}, {1.3f, 0.6f}, "map-select.new");
     item.youHereIndicator->Add<Bobbing>();
     item.newIndicator->Add<Bobbing>();
     return item;

@@ -110,7 +110,7 @@ void AddSpeedContent(AdBonusUIController& controller, Stack& panel, AdIslandType
 } // namespace
 
 void AddOffersColumn(Parent parent) {
-    constexpr float BelowTheGoal = -400;
+    constexpr float BelowTheGoal = -430;
     const Spot spot = At(Anchor::TopLeft, {Theme::Margin + BadgeSize.x / 2, BelowTheGoal}, {BadgeSize.x, 0});
     Stack& column = AddColumn(parent, "Offers", spot, 22);
     column.gravity = 0;

@@ -6,9 +6,26 @@
 
 namespace Content::Screens {
 
+namespace {
+
+/// Darkens its image from clear whenever it is shown.
+class Dimming : public Component {
+    void OnEnable() override {
+        Color& color = Get<Image>().color;
+        color.a = 0;
+        Tweens::To(
+            *this, "alpha", [] { return 0.f; }, [&color](float alpha) { color.a = alpha; }, Theme::Dimmer.a,
+            0.2f);
+    }
+};
+
+} // namespace
+
 PopUp AddPopUp(Parent parent, std::string_view name, std::string_view titlePhrase, Color ribbon) {
     SceneObject& root = AddRect(parent, name, Filling()).SetActive(false);
-    AddBox(root, "Dimmer", Filling(), Theme::Dimmer, {}).stopsPresses = true;
+    Image& dimmer = AddBox(root, "Dimmer", Filling(), Theme::Dimmer, {});
+    dimmer.stopsPresses = true;
+    dimmer.GetObject().Add<Dimming>();
 
     SceneObject& panel = AddPanel(root, "Panel", At(Anchor::Center, {0, -24}, {PopUp::Width, 0})).GetObject();
     panel.Add<PopIn>();

@@ -25,8 +25,10 @@ void AddLevelUpPopUp(Parent parent) {
     controller.moneyCountText = AddMoneyAmount(popUp.panel, "moneyCountText", Sized(ButtonSize.x, 150));
     controller.x3AdButton =
         AddAdButton(popUp.panel, "x3AdButton", Sized(ButtonSize.x, ButtonSize.y), "level-up.take-x3").button;
-    // The button comes late; its place is kept, so that nothing moves under the finger.
-    SceneObject& place = AddRect(popUp.panel, "TakePlace", Across(ButtonSize.y));
+    // The button comes late. Under the panel it leaves no gap till then, and nothing moves under the finger.
+    SceneObject& place = AddRect(popUp.panel, "TakePlace", At(Anchor::Bottom, {0, -130}, ButtonSize));
+    place.Get<RectTransform>().ignoresStack = true;
+    popUp.panel.GetObject().SetLocalPosition({0, 60, 0});
     controller.hideButton = AddButton(place, "hideButton", Sized(ButtonSize.x, ButtonSize.y), Theme::Buy,
                                       {.phrase = "level-up.take"})
                                 .button;

@@ -13,6 +13,8 @@ namespace {
 
 /// The emoji font is found by itself; if it were named here it would take over the digits.
 constexpr std::string_view FallbackFamilies = "Loma,WenQuanYi Micro Hei";
+/// Between two lines, in ems.
+constexpr float LineGap = 0.1f;
 constexpr std::string_view EndOfColor = "</color>";
 constexpr std::size_t ColorTagLength = std::string_view("<#rrggbb>").size();
 
@@ -23,6 +25,44 @@ std::optional<std::uint32_t> LeadingColorTag(std::string_view text) {
     std::uint32_t rgb = 0;
     const char* end = &text[ColorTagLength - 1];
     return std::from_chars(&text[2], end, rgb, 16).ptr == end ? std::optional(rgb) : std::nullopt;
+}
+
+/// Gives an attribute to each stretch of the text whose characters are wanted.
+void Mark(PangoAttrList* attributes, const std::string& text, bool (*isWanted)(gunichar),
+          PangoAttribute* (*make)()) {
+    PangoAttribute* open = nullptr;
+    for (const char* at = text.c_str();; at = g_utf8_next_char(at)) {
+        const bool wanted = *at && isWanted(g_utf8_get_char(at));
+        if (wanted && !open) {
+            open = make();
+            open->start_index = guint(at - text.c_str());
+        } else if (!wanted && open) {
+            open->end_index = guint(at - text.c_str());
+            pango_attr_list_insert(attributes, std::exchange(open, nullptr));
+        }
+        if (!*at)
+            return;
+    }
+}
+
+bool Uses(const std::string& text, GUnicodeScript script) {
+    for (const char* at = text.c_str(); *at; at = g_utf8_next_char(at))
+        if (g_unichar_get_script(g_utf8_get_char(at)) == script)
+            return true;
+    return false;
+}
+
+void SuitScripts(PangoAttrList* attributes, const std::string& text) {
+    // Korean is read by words, though its lines may break after any syllable.
+    if (Uses(text, G_UNICODE_SCRIPT_HANGUL))
+        Mark(
+            attributes, text, [](gunichar letter) { return !g_unichar_isspace(letter); },
+            [] { return pango_attr_allow_breaks_new(false); });
+    // Thai letters are small for their em, and their lines tall.
+    const auto isThai = [](gunichar letter) { return g_unichar_get_script(letter) == G_UNICODE_SCRIPT_THAI; };
+    Mark(attributes, text, isThai, [] { return pango_attr_scale_new(1.14); });
+    if (Uses(text, G_UNICODE_SCRIPT_THAI))
+        pango_attr_list_insert(attributes, pango_attr_line_height_new(0.72));
 }
 
 /// Anything that is not a colour tag, such as a lone "<", is plain text.
@@ -53,6 +93,7 @@ void SetTaggedText(PangoLayout* layout, std::string_view text) {
         }
     }
     endColor();
+    SuitScripts(attributes, plain);
     pango_layout_set_text(layout, plain.c_str(), -1);
     pango_layout_set_attributes(layout, attributes);
     pango_attr_list_unref(attributes);
@@ -139,6 +180,7 @@ void Paragraph::SetFontSize(float size) {
     pango_font_description_set_absolute_size(font, std::round(_fontSize * 4) / 4 * PANGO_SCALE);
     pango_layout_set_font_description(_layout.get(), font);
     pango_font_description_free(font);
+    pango_layout_set_spacing(_layout.get(), int(LineGap * _fontSize * PANGO_SCALE));
     if (_width > 0)
         pango_layout_set_width(_layout.get(),
                                int(std::max(_width - 2 * _style.outline * _fontSize, 1.f) * PANGO_SCALE));

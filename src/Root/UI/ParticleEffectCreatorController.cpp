@@ -15,6 +15,7 @@ void ParticleEffectCreatorController::Create(std::string_view type, int count, c
         Sequence(icon)
             .AppendInterval(Random::Range(0.2f, 0.4f))
             .Append(Tweens::Move(icon, {goal, 0}, FlightSeconds, Space::Local).SetEase(Ease::InOutQuad))
+            .Join(Tweens::Scale(icon, 0.5f, FlightSeconds).SetEase(Ease::InQuad))
             .OnComplete(&icon, [&icon, listener = (owner ? owner : this)->Life(), onEachEffectEnded] {
                 icon.Destroy();
                 if (onEachEffectEnded && listener.IsAlive())
