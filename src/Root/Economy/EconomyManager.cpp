@@ -1,6 +1,7 @@
 #include "Root/Economy/EconomyManager.h"
 
 #include "Root/Audio/SoundCategories.h"
+#include "Root/Economy/StoredMoney.h"
 #include "Root/Progress/MapsManager.h"
 #include "Root/Statistic/StatisticHubManager.h"
 #include "Root/ToSdk/AchievementsManager.h"
@@ -28,10 +29,10 @@ std::string KeyOf(MoneyCurrencyType type) {
 
 double Restore(MoneyCurrencyType type) {
     if (type != MoneyCurrencyType::GreenDollar)
-        return ProgressManager::GetDouble(KeyOf(type), StartingMoney);
+        return StoredMoney(KeyOf(type), StartingMoney);
     if (!ProgressManager::HasKey(OldKey) && !ProgressManager::HasKey(KeyOf(type)))
         TarvexSdk::Metrics::MetricsManager::AddEvent("MoneyCountIsNull");
-    return ProgressManager::GetDouble(KeyOf(type), ProgressManager::GetDouble(OldKey, StartingMoney));
+    return StoredMoney(KeyOf(type), StoredMoney(OldKey, StartingMoney));
 }
 
 struct State {

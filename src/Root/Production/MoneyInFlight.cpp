@@ -1,6 +1,7 @@
 #include "Root/Production/MoneyInFlight.h"
 
 #include "Root/Economy/EconomyManager.h"
+#include "Root/Economy/StoredMoney.h"
 #include "Root/Progress/MapsManager.h"
 #include "TarvexSdk/Progress/ProgressManager.h"
 
@@ -19,7 +20,7 @@ std::string KeyOf(std::string_view mapId) {
 }
 
 double Stored(std::string_view mapId) {
-    return std::max(ProgressManager::GetDouble(KeyOf(mapId)), 0.0);
+    return Economy::StoredMoney(KeyOf(mapId));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Root/Production/MoneyProducerController.h"
 
+#include "Root/Economy/StoredMoney.h"
 #include "Root/Progress/MapsManager.h"
 #include "TarvexSdk/Progress/ProgressManager.h"
 
@@ -13,7 +14,7 @@ void MoneyProducerController::Awake() {
 }
 
 void MoneyProducerController::Start() {
-    if (const double stored = ProgressManager::GetDouble(_key); stored >= 1)
+    if (const double stored = Economy::StoredMoney(_key); stored >= 1)
         Produce(stored);
 }
 

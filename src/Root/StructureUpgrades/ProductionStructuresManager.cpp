@@ -1,5 +1,6 @@
 #include "Root/StructureUpgrades/ProductionStructuresManager.h"
 
+#include "Root/Economy/StoredMoney.h"
 #include "Root/Progress/LevelsManager.h"
 #include "Root/Progress/MapsManager.h"
 #include "Root/Progress/StarsManager.h"
@@ -41,7 +42,7 @@ Keys KeysOf(const ProductionStructure& structure) {
 void Read(ProductionStructure& structure, const Keys& keys) {
     const int level = ProgressManager::GetInt(keys.level, structure.CurrentLevel);
     structure.CurrentLevel = std::clamp(level, 0, structure.LevelsCount());
-    structure.AlreadyPaid = std::max(0.0, ProgressManager::GetDouble(keys.paid, structure.AlreadyPaid));
+    structure.AlreadyPaid = Economy::StoredMoney(keys.paid, structure.AlreadyPaid);
     structure.AlreadyTakenStars =
         std::max(0, ProgressManager::GetInt(keys.stars, structure.AlreadyTakenStars));
 }

@@ -22,6 +22,15 @@ TEST_F(EconomyManagerTest, EachMapHasItsOwnWalletAndAnOldSaveFillsTheFirst) {
     EXPECT_EQ(AchievementCount("first-10k"), 2500);
 }
 
+TEST_F(EconomyManagerTest, ASpoiledSaveGivesNeitherADebtNorAWalletThatCannotBeSaved) {
+    ProgressManager::SetString("x_money_count_GreenDollar", "-1e9");
+    ProgressManager::SetString("x_flying_money_inception", "1.7e308");
+    StartOn();
+    EXPECT_EQ(Money(), 0);
+    Root::Production::MoneyInFlight::LandAll(FirstMapId, 2);
+    EXPECT_EQ(ProgressManager::GetDouble("x_money_count_GreenDollar"), Money());
+}
+
 TEST_F(EconomyManagerTest, BanknotesThatAddUpToAWholeAmountShowIt) {
     StartOn();
     Root::Production::MoneyInFlight::Add(FirstMapId, 100);
