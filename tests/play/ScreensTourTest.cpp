@@ -7,6 +7,7 @@
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Graphics/WorldText.h"
 #include "Root/Ads/AdIslandContent.h"
+#include "Root/MapSelect/MapSelectController.h"
 #include "Root/RateUs/LastRateUsUIController.h"
 #include "Root/RateUs/RateUsUIController.h"
 #include "Root/Skins/SkinsManager.h"
@@ -152,6 +153,17 @@ TEST_P(ScreensTour, TheAchievements) {
     }
 }
 
+TEST_P(ScreensTour, AToastWaitsToBeSeenWhileAPopUpIsOpen) {
+    StartAt("inception", 2);
+    auto& toast = Root::ToSdk::AchievementsUIController::Instance();
+    Play("wait 30\npress settingsButton");
+    toast.AddToShowQueue(Root::ToSdk::AchievementsManager::Achievements().front());
+    Play("wait 10\npress closeButton\nwait 2");
+    EXPECT_TRUE(toast.achievementName->IsActiveAndEnabled());
+    Play("wait 2");
+    EXPECT_FALSE(toast.achievementName->IsActiveAndEnabled());
+}
+
 TEST_P(ScreensTour, TheMenus) {
     using namespace Root::Statistic;
     StartAt("inception", 5);
@@ -182,6 +194,8 @@ TEST_P(ScreensTour, TheMenus) {
     }
     Play("press closeButton");
 
+    Root::MapSelect::MapSelectController::Instance().Show();
+    CheckPopUp("map-locked", "map-select.title");
     Root::RateUs::RateUsUIController::Instance().Show();
     CheckPopUp("rate", "rate-us.text");
     Root::RateUs::LastRateUsUIController::Instance().Show();

@@ -1,5 +1,6 @@
 #include "Content/Screens/AchievementToast.h"
 
+#include "Content/Screens/PopUp.h"
 #include "Root/ToSdk/AchievementsUIController.h"
 
 namespace Content::Screens {
@@ -15,12 +16,17 @@ constexpr float Inset = 14;
 constexpr float HiddenY = Height;
 constexpr float ShownY = -(Inset + Height / 2);
 
-void Play(SceneObject& card, AchievementsUIController& controller) {
+/// Slides the card in, leaves it for a while, and slides it out. Only time in plain sight counts.
+Task<> Play(SceneObject& card, AchievementsUIController& controller) {
     card.SetActive(true);
-    Sequence(card)
-        .Append(Tweens::MoveY(card, ShownY, 0.4f, Space::Local).SetEase(Ease::OutBack))
-        .AppendInterval(3)
-        .Append(Tweens::MoveY(card, HiddenY, 0.35f, Space::Local).SetEase(Ease::InBack))
+    Tweens::MoveY(card, ShownY, 0.4f, Space::Local).SetEase(Ease::OutBack);
+    for (float seen = 0; seen < 3.4f;) {
+        co_await NextFrame();
+        if (card.IsActive() && !IsAnyPopUpOpen(*controller.GetObject().Parent()))
+            seen += Clock::Delta();
+    }
+    Tweens::MoveY(card, HiddenY, 0.35f, Space::Local)
+        .SetEase(Ease::InBack)
         .OnComplete(&controller, [&card, &controller] {
             card.SetActive(false);
             controller.OnShowAchievementComplete();
@@ -37,10 +43,10 @@ Image& AddMedal(SceneObject& card) {
 
 } // namespace
 
-void AddAchievementToast(Parent parent) {
-    SceneObject& toast = AddRect(parent, "Achievements", Filling());
+void AddAchievementToast(Parent mainUi, Parent popUps) {
+    SceneObject& toast = AddRect(popUps, "Achievements", Filling());
     const Spot spot{Anchor::TopLeft, Anchor::TopRight, {0, HiddenY}, {-2 * Inset, Height}};
-    SceneObject& card = AddBox(toast, "Toast", spot, Models::Palette::Navy, Theme::Raised(56, 0.2f))
+    SceneObject& card = AddBox(mainUi, "Toast", spot, Models::Palette::Navy, Theme::Raised(56, 0.2f))
                             .GetObject()
                             .SetActive(false);
 
@@ -53,7 +59,8 @@ void AddAchievementToast(Parent parent) {
                                                  Theme::Body(40, Colors::White, TextAlign::Left));
 
     controller.animator = toast.Add<Animator>();
-    controller.animator->onTrigger.Add(&controller, [&card, &controller] { Play(card, controller); });
+    controller.animator->onTrigger.Add(&controller,
+                                       [&card, &controller] { controller.Run(Play(card, controller)); });
 }
 
 } // namespace Content::Screens

@@ -2,6 +2,7 @@
 
 #include "Content/Screens/Controls.h"
 #include "Content/Screens/PopIn.h"
+#include "Root/Economy/EconomyManager.h"
 #include "Root/UI/InGameUIController.h"
 #include "Root/UI/ParticleEffectCreatorController.h"
 #include "Root/UI/StarsCounterUIController.h"
@@ -32,7 +33,10 @@ RectTransform& AddWallet(SceneObject& hud, InGameUIController& controller) {
     const Spot spot = At(Anchor::TopRight, {-(Theme::Margin + Theme::TouchSize + 28 + 150), RowY}, {300, 92});
     Image& pill = AddBox(hud, "Wallet", spot, Theme::Panel, Theme::Raised(Theme::Round, 0.05f));
     controller.moneyCountText = AddLabel(pill, "moneyCountText", Filling({84, 6, 26, 6}), Theme::Bold(56));
-    return AddMoneyIcon(pill, At(Anchor::Left, {14, 2}, {132, 132})).Get<RectTransform>();
+    SceneObject& banknote = AddMoneyIcon(pill, At(Anchor::Left, {14, 2}, {132, 132})).GetObject();
+    Root::Economy::EconomyManager::OnChangeMoneyCount().Add(
+        &banknote, [&banknote] { Tweens::Scale(banknote.SetLocalScale(1.15f), 1, 0.25f); });
+    return banknote.Get<RectTransform>();
 }
 
 void AddMainButtons(SceneObject& hud, InGameUIController& controller) {

@@ -29,9 +29,8 @@ MapScreens AddMapScreens(SceneObject& root) {
     SceneObject& stickHint = AddStickHint(mainUi);
     AddHud(mainUi, front);
     AddUpgradesPanel(mainUi);
+    AddAchievementToast(mainUi, popUps);
 
-    // On a tablet the toast would cover a pop-up's title and its close button, so it stays behind them.
-    AddAchievementToast(popUps);
     AddMissionsPopUp(popUps);
     AddSettingsPopUp(popUps);
     AddRateUsPopUps(popUps);

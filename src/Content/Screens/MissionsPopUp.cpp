@@ -18,7 +18,7 @@ SceneObject& AddActiveStage(SceneObject& place, DailyMissionItemUIController& co
     SceneObject& stage = AddRect(place, "activeStageObject", Filling());
     Stack& reward = AddRow(stage, "Reward", At(Anchor::Top, {0, -30}, {RewardWidth, 60}), 8);
     controller.rewardIcon = AddIcon(reward, Sized(74, 68), {});
-    controller.rewardText = AddLabel(reward, "rewardText", Sized(146, 56), Theme::Outlined(40));
+    controller.rewardText = AddLabel(reward, "rewardText", Sized(146, 56), Theme::Bold(42));
     controller.rewardText->fitsWidth = true;
 
     const Spot spot = At(Anchor::Bottom, {0, Theme::TouchSize / 2}, {RewardWidth, Theme::TouchSize});

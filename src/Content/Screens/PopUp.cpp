@@ -40,7 +40,14 @@ PopUp AddPopUp(Parent parent, std::string_view name, std::string_view titlePhras
     Label& title = AddRibbon(head, Filling(), ribbon);
     if (!titlePhrase.empty())
         TarvexSdk::Language::ShowPhrase(title, titlePhrase);
-    return {root, column, title};
+    return {root, dimmer.GetObject(), column, title};
+}
+
+bool IsAnyPopUpOpen(const SceneObject& parent) {
+    return std::ranges::any_of(parent.Children(), [](const SceneObject* child) {
+        return child->IsActiveSelf() && !child->Children().empty() &&
+               child->Children().front()->Find<Dimming>();
+    });
 }
 
 Image& AddPanel(Parent parent, std::string_view name, const Spot& spot) {

@@ -12,6 +12,8 @@ struct PopUp {
 
     /// Hidden at first. The pop-up's controller goes on it.
     SceneObject& root;
+    /// What is added to it lies behind the panel.
+    SceneObject& backdrop;
     /// A column that grows with what is added to it; a tablet has room for children 1300 high in all.
     /// `AddCloseButton(panel)` gives it a close button.
     Stack& panel;
@@ -21,6 +23,9 @@ struct PopUp {
 /// With an empty key the title is left for a rule to set.
 PopUp AddPopUp(Parent parent, std::string_view name, std::string_view titlePhrase,
                Color ribbon = Theme::Plain);
+
+/// Of those that were added to that parent.
+bool IsAnyPopUpOpen(const SceneObject& parent);
 
 /// A card that stops presses, with the look of a pop-up's panel.
 Image& AddPanel(Parent parent, std::string_view name, const Spot& spot);

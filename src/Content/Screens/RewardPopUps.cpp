@@ -1,5 +1,6 @@
 #include "Content/Screens/RewardPopUps.h"
 
+#include "Content/Screens/Confetti.h"
 #include "Content/Screens/PopIn.h"
 #include "Content/Screens/PopUp.h"
 #include "Root/UI/LevelUpUIController.h"
@@ -16,6 +17,7 @@ constexpr Vec2 ButtonSize{620, 164};
 void AddLevelUpPopUp(Parent parent) {
     const PopUp popUp = AddPopUp(parent, "LevelUp", "level-up.title", Theme::Alert);
     auto& controller = popUp.root.Add<Root::UI::LevelUpUIController>();
+    AddConfetti(popUp.backdrop);
     SceneObject& star =
         Breathing(AddIcon(AddShowcase(popUp.panel, 400), Sized(370, 370), "Ui/Star").GetObject());
     controller.levelText =

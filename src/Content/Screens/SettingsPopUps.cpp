@@ -1,5 +1,6 @@
 #include "Content/Screens/SettingsPopUps.h"
 
+#include "Content/Screens/Confetti.h"
 #include "Content/Screens/PopUp.h"
 #include "Root/RateUs/LastRateUsUIController.h"
 #include "Root/RateUs/RateUsUIController.h"
@@ -48,13 +49,14 @@ void AddStarArch(Stack& panel) {
 }
 
 template <class Controller>
-void AddRateUsPopUp(Parent parent, std::string_view name, std::string_view title, std::string_view text) {
+PopUp AddRateUsPopUp(Parent parent, std::string_view name, std::string_view title, std::string_view text) {
     const PopUp popUp = AddPopUp(parent, name, title, Theme::Alert);
     AddStarArch(popUp.panel);
-    AddPhrase(popUp.panel, Across(200), Theme::Body(48), text);
+    AddPhrase(popUp.panel, Across(240), Theme::Body(48), text);
     auto& controller = popUp.root.Add<Controller>();
     controller.rateUsButton = AddRateButton(popUp.panel, "rateUsButton", 620);
     controller.closeButton = AddCloseButton(popUp.panel);
+    return popUp;
 }
 
 } // namespace
@@ -80,7 +82,9 @@ void AddSettingsPopUp(Parent parent) {
 void AddRateUsPopUps(Parent parent) {
     using namespace Root::RateUs;
     AddRateUsPopUp<RateUsUIController>(parent, "RateUs", "rate-us.title", "rate-us.text");
-    AddRateUsPopUp<LastRateUsUIController>(parent, "LastRateUs", "rate-us.last-title", "rate-us.last-text");
+    const PopUp last = AddRateUsPopUp<LastRateUsUIController>(parent, "LastRateUs", "rate-us.last-title",
+                                                              "rate-us.last-text");
+    AddConfetti(last.backdrop);
 }
 
 } // namespace Content::Screens

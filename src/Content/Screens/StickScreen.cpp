@@ -35,7 +35,7 @@ SceneObject& AddStickHint(Parent parent) {
     SceneObject& hint =
         AddRect(parent, "movingTrainPopUp", At(Anchor::Bottom, {0, 350}, {860, 310})).SetActive(false);
     AddPhrase(hint, At(Anchor::Top, {0, 100}, {860, 100}), Theme::Outlined(64), "stick.hint").plate =
-        Label::Plate{Theme::Ink.WithAlpha(0.85f), {.radius = Theme::Round}, {48, 24}};
+        Label::Plate{Models::Palette::Navy, Theme::Raised(Theme::Round), {48, 24}};
     Image& knob = AddKnob(AddBase(hint, Sized(310, 310)));
     knob.GetObject().Add<FigureOfEight>();
     AddIcon(knob, At(Anchor::Center, {38, -70}, {190, 190}), "Ui/Hand").GetObject().SetLocalEuler({0, 0, 18});
