@@ -1,3 +1,4 @@
+#include "Engine/Graphics/ParticleEmitter.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Navigation/NavigationGraph.h"
 #include "Engine/Physics/RigidBody.h"
@@ -56,6 +57,21 @@ TEST_F(PurchaseStory, EachPurchaseBetweenTheTutorialsIsHintedAtByNameUntilItIsMa
         EXPECT_NE(GoalText(), text);
         EXPECT_FALSE(arrow);
     }
+}
+
+TEST_F(PurchaseStory, APurchaseIsCheeredOnceAndALoadedSaveIsNot) {
+    const auto isCheering = [] {
+        return std::ranges::any_of(Scenes::FindAll<ParticleEmitter>(), [](const auto* emitter) {
+            return !emitter->isLooping && emitter->IsPlaying();
+        });
+    };
+    StartOn("inception", 2);
+    EXPECT_FALSE(isCheering());
+    Drive::BuyUpToStructure(MapsManager::CurrentMap(), "toilet-area");
+    Play("wait 0.2");
+    EXPECT_TRUE(isCheering());
+    Play("wait 2");
+    EXPECT_FALSE(isCheering());
 }
 
 TEST_F(PurchaseStory, TheCameraShowsTheDinersLockOnceTheTankStands) {

@@ -19,7 +19,7 @@ enum class Room { Shop, Cafe, Kitchen, Toilets, Upgrades, Warehouse };
 MeshPtr Floor(Vec2 size, Room room);
 inline constexpr float FloorHeight = 0.02f;
 
-/// A board with the room's emblem, 2.4 x 1.6, to stand on top of a back wall.
+/// A board with the room's emblem, 2.4 x 1.6, for the top of a back wall.
 MeshPtr RoomSign(Room room, Setting setting);
 
 /// One leaf of a swing door, 1 high, that reaches from its hinge at the origin along +X.

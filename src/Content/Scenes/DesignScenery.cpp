@@ -32,7 +32,7 @@ std::vector<Prop> StreetFurniture() {
     return {
         {PricePylon(Country), {3.2f, 43.8f}},
         {RoadSign(RoadSignKind::Fuel), {4.2f, 49}},
-        {RoadSign(RoadSignKind::Parking), {-12.9f, 17.8f}},
+        {RoadSign(RoadSignKind::Parking), {-11.2f, 40.6f}},
         {RoadSign(RoadSignKind::NoEntry), {3.6f, -37.8f}},
         {OilDrum(0), {-4.9f, 3.6f}, 0, Solid},
         {TyreStack(), {-4.3f, 2.9f}, 0, Solid},

@@ -48,10 +48,8 @@ void AddIsland(SceneObject& parent, const Rect& island, float plantedLength, Set
     const float corner = std::min({island.height, plantedLength, 1.8f}) / 2 - 0.05f;
     const Rect planted = Between({island.Max().x - plantedLength, island.y}, island.Max());
     const Rect paved = Between(island.Min(), {planted.x - 0.1f, island.Max().y});
-    const Vec2 nose{island.x + 0.8f, island.Center().y};
-    AddFlatModel(
-        parent,
-        Shape{Footway(paved, 0.85f), Bed(planted, corner, setting), Studs(nose, island.height - 1)}.ToMesh());
+
+    AddFlatModel(parent, Shape{Footway(paved, 0.85f), Bed(planted, corner, setting)}.ToMesh());
     AddShrubs(parent, planted, setting);
 }
 
@@ -77,6 +75,7 @@ void AddPumpGround(Structure& structure, size_t index, Setting setting) {
     SceneObject& bought = structure.Area();
     AddPumpBay(bought, index + 1);
     AddIsland(bought, Across(HalfPumpBay, north), 1.1f, setting);
+    AddFlatModel(bought, Studs({SitePlan::IslandWest + 0.8f, SitePlan::PumpPitch / 2}, 1.7f).ToMesh());
     AddModel(bought, WashBucket(setting), {-2.1f, 0, north - 0.55f});
 }
 

@@ -17,6 +17,7 @@ using Paving::Shrunk;
 namespace {
 
 constexpr float PlantSpacing = 1.5f;
+constexpr float PropClearance = 1.5f;
 constexpr float ShrubSpacing = 0.85f;
 constexpr float WildsSpacing = 3.4f;
 /// How far from the lot the camera can see.
@@ -106,8 +107,12 @@ void AddPlazaDressing(SceneObject& parent, const SitePlan& plan) {
 }
 
 void AddLowPlants(SceneObject& parent, const Rect& bed, Setting setting, const Rect& bare) {
+    const auto props = parent.FindAllInChildren<Collider>();
     Scatter(parent, Shrunk(bed, 0.4f), PlantSpacing, [&](Vec2 point, RandomSequence& chance) {
-        if (chance.Value() < 0.6f && !bare.Contains(point))
+        const auto isOnIt = [&](const Collider* prop) {
+            return Distance(OnGround(prop->Position()), point) < PropClearance;
+        };
+        if (chance.Value() < 0.6f && !bare.Contains(point) && std::ranges::none_of(props, isOnIt))
             Plant(parent, LowPlant(setting, chance), point, chance);
     });
 }

@@ -18,7 +18,8 @@ void AddProps(SceneObject& parent, const std::vector<Prop>& props);
 /// The flags, the balloons and the air pump that every plaza has.
 void AddPlazaDressing(SceneObject& parent, const SitePlan& plan);
 
-/// Flowers and tufts over a bed, the same at every launch. Nothing grows within `bare`.
+/// Flowers and tufts over a bed, the same at every launch. Nothing grows within `bare`, nor by a solid prop
+/// of `parent`.
 void AddLowPlants(SceneObject& parent, const Rect& bed, Models::Setting setting, const Rect& bare = {});
 
 /// A row of small bushes and flowers along a narrow bed.

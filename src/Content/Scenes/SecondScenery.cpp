@@ -36,7 +36,7 @@ std::vector<Prop> StreetFurniture() {
         {MenuBoard(Desert), {-23.5f, 47.8f}, 0, Solid},
         {PalmTree(), {-7, 48.5f}},
         {PalmTree(), {-27.5f, 48.6f}, 120},
-        {RoadSign(RoadSignKind::Parking), {-12.9f, 23.5f}},
+        {RoadSign(RoadSignKind::Parking), {-11.2f, 40.6f}},
         {RoadSign(RoadSignKind::NoEntry), {3.6f, -25.8f}},
         {OilDrum(1), {-4.9f, 3.6f}, 0, Solid},
         {OilDrum(0), {-4.2f, 2.8f}, 0, Solid},

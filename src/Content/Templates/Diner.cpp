@@ -119,7 +119,7 @@ void AddExtension(SceneObject& room, CafeZoneController& zone, Setting setting) 
     AddBackWall(wing, -half.x, half.x, half.y, setting);
     AddWall(wing, -half, {half.x, -half.y}, WallKind::Low, setting);
     AddWall(wing, -half, {-half.x, half.y}, WallKind::Side, setting);
-    Models::AddModel(wing, Models::RoomSign(Models::Room::Cafe, setting), {0, 2.4f, half.y});
+    AddRoomSign(wing, 0, half.y, Models::Room::Cafe, setting);
     AddProp(wing, Models::DrinksCooler(setting), {-2.8f, 0, half.y - 0.65f});
     AddProp(wing, Models::PottedPlant(), {3.2f, 0, half.y - 0.7f});
     AddFourTables(wing, 5, aisle, zone, setting);

@@ -86,7 +86,8 @@ private:
         do
             co_await Delay(0.1s);
         while (Root::UI::LevelUpUIController::Instance().GetObject().IsActive());
-        // By then the camera is showing what the level has opened.
+        // The camera first flies to what the level has opened.
+        co_await Delay(0.5s);
         const SceneObject& eye = Camera::Main()->GetObject();
         const Vec3 inView = eye.Position() + eye.Forward() * ((1 - eye.Position().y) / eye.Forward().y);
         SetOff(*stars, inView);

@@ -17,7 +17,8 @@ void AddParkingPlace(SceneObject& parent, Vec3 carPoint, float islandOffset, std
     line.passengersGenerationPoint = place.AddChild("PassengersPoint", {0, 0, islandOffset});
     // At the far end, a player who collects it is out of the sight of a car that turns in next door.
     line.moneyProducer = AddMoneyPile(place, {-4.1f, 0, islandOffset}, std::move(id), setting);
-    AddStreetLight(place, {-2.9f, 0, islandOffset + 0.65f});
+    // In the planted end, it stands before neither a car nor the next row's buy point.
+    AddStreetLight(place, {4.1f, 0, islandOffset + 0.45f});
 }
 
 void AddStreetLight(SceneObject& parent, Vec3 position) {

@@ -48,6 +48,10 @@ void AddBackWall(SceneObject& parent, float west, float east, float z, Setting s
             .SetLocalScale({length / 2.4f, 1.9f, HedgeDepth / 0.75f});
 }
 
+void AddRoomSign(SceneObject& parent, float x, float z, Models::Room room, Setting setting) {
+    Models::AddModel(parent, Models::RoomSign(room, setting), {x, 1.9f, z - 0.4f}).SetLocalScale(0.85f);
+}
+
 DoorController& AddDoor(SceneObject& parent, Vec3 position, float yaw, Setting setting) {
     SceneObject& object = AddTrigger(parent.AddChild("Door", position, {0, yaw, 0}), {2, 1.8f});
     Models::AddFlatModel(object, Models::DoorMat(), {0, 0, -0.45f});
@@ -74,7 +78,7 @@ void AddRoom(SceneObject& parent, Rect plot, float doorZ, Models::Room room, Set
     AddWall(parent, {east, south}, {east, doorZ - DoorwayWidth / 2}, WallKind::Side, setting);
     AddWall(parent, {east, doorZ + DoorwayWidth / 2}, {east, north}, WallKind::Side, setting);
     AddDoor(parent, {east, 0, doorZ}, -90, setting);
-    Models::AddModel(parent, Models::RoomSign(room, setting), {plot.Center().x, 2.4f, north});
+    AddRoomSign(parent, plot.Center().x, north, room, setting);
 }
 
 Structure AddUpgradesRoom(SceneObject& parent, Rect plot, Setting setting) {

@@ -16,6 +16,9 @@ SceneObject& AddWall(SceneObject& parent, Vec2 from, Vec2 to, Models::WallKind k
 /// them.
 void AddBackWall(SceneObject& parent, float west, float east, float z, Setting setting);
 
+/// The room's sign on the back wall at `z`: low, so that it hides nobody behind the wall.
+void AddRoomSign(SceneObject& parent, float x, float z, Models::Room room, Setting setting);
+
 /// A swing door of two leaves along X, with a mat on its outside, which is -Z. A yaw of -90 makes that east.
 Root::Environment::DoorController& AddDoor(SceneObject& parent, Vec3 position, float yaw, Setting setting);
 

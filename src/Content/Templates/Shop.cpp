@@ -66,7 +66,7 @@ WarehouseManufacturerController& AddWarehouse(SceneObject& room, Setting setting
 
 StoreCashierController& AddCashier(SceneObject& room, Setting setting) {
     Structure structure(room, "shop-cashier", setting, TillPlace);
-    structure.SoldAt({-0.6f, 0, 1.9f}).UpgradedAt({-2.4f, 0, -4});
+    structure.SoldAt({-0.6f, 0, 1.9f}).UpgradedAt({-2.1f, 0, -3.4f});
     return AddTill<StoreCashierController>(structure, setting);
 }
 

@@ -35,7 +35,7 @@ void BuildTill(Structure& structure, Root::Production::CashierDesk& desk,
     AddStacker(tray.GetObject(), {2.4f, 0.9f}, tray, Root::ItemTypes::HotDog);
     counter.hotDogsProducer = tray;
     counter.hotDogsSprite = Picture::Load("Items/HotDog");
-    counter.counterTablePosition = till.AddChild("Order", {-1.9f, 2, -1.1f});
+    counter.counterTablePosition = till.AddChild("Order", {-2.15f, 0.5f, -1.5f});
 }
 
 } // namespace Content::Templates
