@@ -258,6 +258,19 @@ TEST_P(ScreensTour, TheRewardsAndOffers) {
     }
 }
 
+// Prices, counters and signs are the same in every language.
+TEST_P(ScreensTour, TheTextsInTheWorldDuringPlay) {
+    options.framesPerSecond = 20;
+    for (const char* mapId : {"inception", "second_map"}) {
+        driver.reset();
+        StartAt(mapId, 5);
+        for (int look = 0; look < 60; ++look) {
+            Play("autopilot for 3");
+            EXPECT_THAT(FindBadLabels(), IsEmpty()) << mapId << " at look " << look;
+        }
+    }
+}
+
 TEST_P(ScreensTour, TheMapAndTheLoader) {
     StartAt("inception", 8);
     Play("press mapButton");
