@@ -2,6 +2,7 @@
 #include "Engine/Navigation/NavigationGraph.h"
 #include "bench/RushHour.h"
 #include "bench/Stopwatch.h"
+#include "drive/Autopilot/Menus.h"
 
 #include <fmt/format.h>
 
@@ -38,12 +39,13 @@ public:
     }
 
     /// Long enough for a figure.
-    void Judge(const std::string& view) {
+    double Judge(const std::string& view) {
         const double time = _views[view] = Film(_trial.isShort ? 2 : 60, view);
         _slowestView = std::max(_slowestView, {time, view});
         if (!_trial.picturesDirectory.empty())
             _driver.GetPhotographer().Save(_trial.picturesDirectory /
                                            fmt::format("{} {}.png", _trial.mapId, view));
+        return time;
     }
 
     Findings Summary() const {
@@ -94,17 +96,29 @@ void TourLot(Studio& studio, bool isShort) {
     for (const Vec2& place : PlacesToLookAt(isShort ? 30 : 6))
         placesByTime.emplace(studio.Film(isShort ? 1 : 3, LookAt(place)), place);
     const std::ptrdiff_t finalists = isShort ? 1 : 4;
+    std::multimap<double, Vec2> judged;
     for (auto entry = std::prev(placesByTime.end(), finalists); entry != placesByTime.end(); ++entry)
-        studio.Judge(LookAt(entry->second));
+        judged.emplace(studio.Judge(LookAt(entry->second)), entry->second);
+    LookAt(judged.rbegin()->second);
+}
+
+void ClosePopUps(Drive::Driver& driver) {
+    constexpr int MostInARow = 5;
+    for (int closed = 0; closed < MostInARow; ++closed) {
+        driver.Wait(3);
+        const auto button = Drive::FindWayOutOfPopUp();
+        if (!button)
+            return;
+        Drive::Finger(driver).Tap(*button);
+    }
 }
 
 void OpenPanels(Drive::Driver& driver, Studio& studio) {
-    for (const std::string panel : {"upgrades", "dailyMissions", "settings", "map"}) {
-        driver.Execute(fmt::format("press {}Button", panel));
-        studio.Judge(panel);
-        driver.Wait(1);
-        driver.Execute("press closeButton");
-        driver.Wait(1);
+    for (const char* command : {"press upgradesButton", "press dailyMissionsButton", "press settingsButton",
+                                "away 7200", "press mapButton"}) {
+        ClosePopUps(driver);
+        driver.Execute(command);
+        studio.Judge(command);
     }
 }
 

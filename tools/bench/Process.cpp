@@ -44,7 +44,7 @@ Process::~Process() {
     close(_output);
     if (_id == 0)
         return;
-    kill(_id, SIGKILL);
+    kill(_id, SIGTERM);
     waitpid(_id, nullptr, 0);
 }
 

@@ -7,7 +7,7 @@
 
 namespace Bench {
 
-/// One of the programs that lie beside this one, started afresh. It is killed if it outlasts this object.
+/// One of the programs that lie beside this one, started afresh. It is told to quit when this object goes.
 class Process {
 public:
     /// `environment` holds entries "NAME=value", which are added to those of this process.
