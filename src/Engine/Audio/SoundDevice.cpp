@@ -144,6 +144,8 @@ void SoundDevice::SetPaused(bool paused) {
         else if (StateOf(channel) == AL_PAUSED)
             alSourcePlay(channel);
     }
+    // Mixing silence would be nearly all that a minimised game does.
+    (paused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(_context->device);
 }
 
 Samples SoundDevice::Capture(float seconds) {
