@@ -1,5 +1,6 @@
 #include "Engine/Text/Picture.h"
 
+#include "Engine/Core/Launch.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Resources.h"
 #include "Engine/Core/Slot.h"
@@ -9,12 +10,16 @@
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
+#include <future>
 #include <map>
 
 namespace Engine {
 namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+
+/// A drawing with a longer side takes several frames to make.
+constexpr int LongestQuickSide = 800;
 
 /// The next of the few sizes that pictures are made in, so that one that grows is not made anew each frame.
 int RoundedUp(int pixels) {
@@ -74,6 +79,23 @@ struct Picture::Source {
     std::string emoji;
     float aspect = 1;
     std::map<int, SharedBitmap> bitmaps;
+    std::map<int, std::shared_future<SharedBitmap>> slowBitmaps;
+
+    SharedBitmap MakeNow(int side) {
+        const auto [entry, isNew] = bitmaps.try_emplace(side);
+        if (isNew)
+            entry->second = svg.empty() ? RasterizeEmoji(emoji, side) : RasterizeSvg(svg, side);
+        return entry->second;
+    }
+
+    /// On another thread. A coarser one stands in meanwhile.
+    SharedBitmap MakeSoon(int side) {
+        auto& bitmap = slowBitmaps[side];
+        if (!bitmap.valid())
+            bitmap = std::async(std::launch::async, RasterizeSvg, svg, side);
+        const bool isReady = bitmap.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        return isReady ? bitmap.get() : MakeNow(LongestQuickSide * 2 / 3);
+    }
 };
 
 struct Picture::Library {
@@ -131,11 +153,9 @@ SharedBitmap Picture::Rasterize(int pixels) const {
     if (!_source)
         return nullptr;
     const int side = RoundedUp(pixels);
-    const auto [entry, isNew] = _source->bitmaps.try_emplace(side);
-    if (isNew)
-        entry->second =
-            _source->svg.empty() ? RasterizeEmoji(_source->emoji, side) : RasterizeSvg(_source->svg, side);
-    return entry->second;
+    // On a virtual clock nobody waits, and a picture must not depend on how fast the machine is.
+    const bool isSlow = side > LongestQuickSide && !_source->svg.empty() && !Launch().virtualStart;
+    return isSlow ? _source->MakeSoon(side) : _source->MakeNow(side);
 }
 
 } // namespace Engine

@@ -28,6 +28,7 @@ public:
     /// Width over height; 1 for none.
     float Aspect() const;
     /// The picture with at least `pixels` along its longer side (at most 2048). Cached; null for none.
+    /// In real time a large drawing comes coarser at first, until another thread has made it.
     SharedBitmap Rasterize(int pixels) const;
 
 private:

@@ -10,6 +10,7 @@ class SolidBatch {
 public:
     SolidBatch();
 
+    void Reserve(std::size_t vertexCount) { _vertices.reserve(vertexCount); }
     /// Tells the bound vertex array how to read vertices from the bound buffer.
     static void DescribeVertices();
 

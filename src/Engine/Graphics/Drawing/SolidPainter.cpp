@@ -8,13 +8,18 @@ constexpr int PicturesUntilStill = 30;
 /// Copies cannot drop their far sides, so instancing only pays for many of a small mesh.
 constexpr int MaxInstancedTriangles = 32;
 constexpr std::size_t MinInstances = 16;
-constexpr std::size_t SpareStillVertices = 50'000;
+/// A few screenfuls. The batch has room for a third more, since growing it would hold up a picture.
+constexpr std::size_t StillVerticesKept = 180'000;
 
 bool LooksTheSame(const Solid& a, const Solid& b) {
     return a.mesh == b.mesh && a.pose == b.pose && a.material == b.material && a.castsShadow == b.castsShadow;
 }
 
 } // namespace
+
+SolidPainter::SolidPainter() {
+    _still.Reserve(StillVerticesKept * 4 / 3);
+}
 
 void SolidPainter::Prepare(const Snapshot& snapshot) {
     Forget();
@@ -62,14 +67,12 @@ SolidPainter::Record& SolidPainter::Remember(const Solid& solid) {
     return record;
 }
 
-/// Drops what the last picture's snapshot did not hold, and starts the still batch over once most of it is
-/// unused.
+/// Drops what the last picture's snapshot did not hold, and starts the still batch over once it is full and
+/// most of it is out of sight.
 void SolidPainter::Forget() {
     std::erase_if(_records, [&](const auto& entry) { return entry.second.lastPicture != _picture; });
-    std::size_t used = 0;
-    for (const auto& [key, record] : _records)
-        used += record.stillBase ? record.placed.Vertices().size() : 0;
-    if (_still.VertexCount() <= 2 * used + SpareStillVertices)
+    const std::size_t inSight = std::exchange(_stillVerticesInSight, 0);
+    if (_still.VertexCount() <= std::max(StillVerticesKept, 2 * inSight))
         return;
     _still.Clear();
     for (auto& [key, record] : _records)
@@ -80,6 +83,7 @@ void SolidPainter::AddStill(Record& record, const Sight& sight) {
     if (!record.stillBase)
         record.stillBase = _still.Store(Placed(record));
     _still.Select(record.placed, *record.stillBase, sight);
+    _stillVerticesInSight += record.placed.Vertices().size();
 }
 
 void SolidPainter::AddMoving(Record& record, const Sight& sight) {

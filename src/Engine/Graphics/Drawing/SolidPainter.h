@@ -11,6 +11,8 @@ namespace Engine {
 /// into a buffer that stays with the driver; what moves is merged anew for each picture, or instanced.
 class SolidPainter {
 public:
+    SolidPainter();
+
     void Prepare(const Snapshot& snapshot);
     /// With the pass's shader in use.
     void Draw(Pass pass, Gl::Tally& tally) const;
@@ -47,6 +49,7 @@ private:
     std::unordered_map<std::uint64_t, Record> _records;
     std::vector<Flock> _flocks;
     SolidBatch _still;
+    std::size_t _stillVerticesInSight = 0;
     SolidBatch _moving;
 };
 
