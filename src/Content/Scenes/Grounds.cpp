@@ -128,7 +128,7 @@ void AddGrounds(SceneObject& root, const SitePlan& plan) {
     SceneObject& grounds = root.AddChild("Grounds");
     const Rect fenced = Shrunk(Between(plan.Lot().Min(), {FarFenceX, plan.Lot().Max().y}), -1);
     grounds.Add<Collider>().SetBox(AtHeight(fenced.Size(), 2), AtHeight(fenced.Center(), -1));
-    // Ground that lies under other ground costs drawing time, unless it comes after it in the mesh.
+    // Ground that lies under other ground still costs drawing time, so the land goes round the asphalt.
     const Shape surface{
         BuildingsPavement(plan), SignsOfUse(plan), Forecourt(plan), Road(plan),
         Surround(LandOf(plan), Shrunk(AsphaltOf(plan), 1), 0, Ground(plan.setting), Level::Land)};

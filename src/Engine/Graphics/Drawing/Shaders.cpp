@@ -183,7 +183,8 @@ void main() {
     // Open ground holds the blotches, which on average are to change nothing.
     vec3 lit = (shaded.rgb + sunlit * shade.r) * (1.0 - vec3(0.45, 0.42, 0.32) * (shade.g - 0.07));
 #else
-    vec3 lit = shaded.rgb + sunlit * Sunshine();
+    // Things are too small and uneven to show the difference between two taps and four.
+    vec3 lit = shaded.rgb + sunlit * 0.5 * (Tap(-0.5, -0.5) + Tap(0.5, 0.5));
 #endif
 #ifdef LAMPS
     for (int i = 0; i < lampCount; ++i) {
