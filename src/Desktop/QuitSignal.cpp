@@ -12,8 +12,11 @@ std::atomic<bool> hasCome = false;
 } // namespace
 
 void Listen() {
+    // Without SA_RESTART, so that the signal also ends a wait for standard input.
+    struct sigaction action {};
+    action.sa_handler = [](int) { hasCome = true; };
     for (const int signal : {SIGTERM, SIGINT})
-        std::signal(signal, [](int) { hasCome = true; });
+        sigaction(signal, &action, nullptr);
 }
 
 bool HasCome() {

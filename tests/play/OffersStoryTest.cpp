@@ -72,7 +72,7 @@ public:
     }
 
     double TapCard() {
-        Play("wait 21\npress moneyOfferButton");
+        Play("wait 21\npress button");
         return EconomyManager::GetCurrentAdMoneyCount();
     }
 
@@ -219,7 +219,7 @@ TEST_F(OffersStoryTest, TheFirstSpeedBoostIsFreeAndLastsAMinute) {
 TEST_F(OffersStoryTest, NothingIsOfferedBeforeTheFuelTutorialIsPassed) {
     Begin("inception", 1);
     const auto isAnythingOffered = [] {
-        return Scenes::FindFirst<AdIslandController>() || Screen::FindPressPoint("moneyOfferButton");
+        return Scenes::FindFirst<AdIslandController>() || Screen::FindPressPoint("button");
     };
     EXPECT_FALSE(driver->WaitUntil(isAnythingOffered, 45));
 }

@@ -22,4 +22,15 @@ TEST_F(TouchCommandsTest, TheStickAndTheKeysWalkThePlayerAndButtonsArePressedByN
         EXPECT_THROW(Play(command), Drive::CommandError) << command;
 }
 
+TEST_F(TouchCommandsTest, CommandsSitOutTheLoadingScreensAlsoAsTheVeryFirstLine) {
+    acceptsTerms = false;
+    Play("press OkButton\nstick 0 1 0.5");
+    Launch();
+    Play("report");
+    EXPECT_THAT(reports.str(), testing::HasSubstr(R"("level":1,"stars":0,"money":100.0)"));
+    Launch();
+    Play("press settingsButton");
+    EXPECT_THROW(Play("press settingsButton"), Drive::CommandError);
+}
+
 } // namespace

@@ -12,15 +12,22 @@ using namespace Engine;
 
 namespace {
 
+/// Before the first frame there is nothing to look at, and the save has not been read.
+void EnsureStarted(Driver& driver) {
+    if (!driver.HasStarted())
+        driver.WaitWhileLoading();
+}
+
 void Wait(Driver& driver, Arguments& arguments) {
     const double seconds = arguments.Seconds();
     arguments.End();
     driver.Wait(seconds);
 }
 
-void Away(Driver&, Arguments& arguments) {
+void Away(Driver& driver, Arguments& arguments) {
     const Seconds span(arguments.Number("seconds"));
     arguments.End();
+    EnsureStarted(driver);
     Runtime::Pause();
     Clock::SkipUtc(span);
     Runtime::Resume();
@@ -44,18 +51,21 @@ void PlayBadly(Driver& driver, Arguments& arguments) {
 
 void Shot(Driver& driver, Arguments& arguments) {
     const std::string file = arguments.Rest("a file's name");
+    EnsureStarted(driver);
     driver.lastShot = driver.GetPhotographer().Shoot();
     driver.GetPhotographer().Save(file);
 }
 
 void Overview(Driver& driver, Arguments& arguments) {
     const std::string file = arguments.Rest("a file's name");
+    driver.WaitWhileLoading();
     driver.GetPhotographer().ShootOverview();
     driver.GetPhotographer().Save(file);
 }
 
 void Report(Driver& driver, Arguments& arguments) {
     arguments.End();
+    EnsureStarted(driver);
     driver.PrintReport();
 }
 

@@ -1,7 +1,13 @@
 #include "drive/Driver.h"
 
+#include "Content/Scenes/GameScenes.h"
+#include "Desktop/QuitSignal.h"
+#include "Engine/Canvas/Screen.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Http/Http.h"
+#include "Engine/Scene/Scenes.h"
+#include "Root/Progress/MapsManager.h"
+#include "TarvexSdk/TermsFlow/TermsFlowManager.h"
 #include "drive/Commands.h"
 
 #include <fmt/format.h>
@@ -9,6 +15,8 @@
 #include <iostream>
 
 namespace Drive {
+
+using TarvexSdk::TermsFlow::TermsFlowManager;
 
 Driver::Driver(const App::Options& options, std::ostream& out)
     : _game(options), _out(out), _frameSeconds(1.0 / options.framesPerSecond), _seed(options.seed) {}
@@ -21,7 +29,7 @@ void Driver::Execute(std::string_view line) {
 
 int Driver::Run(std::istream& commands) {
     bool hasFailed = false;
-    for (std::string line; std::getline(commands, line);) {
+    for (std::string line; !Desktop::QuitSignal::HasCome() && std::getline(commands, line);) {
         try {
             Execute(line);
         } catch (const CommandError& error) {
@@ -34,11 +42,15 @@ int Driver::Run(std::istream& commands) {
 }
 
 void Driver::Frame() {
+    if (Desktop::QuitSignal::HasCome())
+        throw CommandError("cut short by a signal to quit");
     beforeFrame.Raise();
+    const std::string scene = Engine::Scenes::ActiveName();
     const auto start = std::chrono::steady_clock::now();
     _game.Frame(_frameSeconds);
     _frameTimes.Add(std::chrono::steady_clock::now() - start);
     ++_frameCount;
+    _isSceneRunning = scene == Engine::Scenes::ActiveName();
     afterFrame.Raise();
     Engine::Http::FinishTransfers();
 }
@@ -55,6 +67,17 @@ bool Driver::WaitUntil(const std::function<bool()>& condition, double limitSecon
         Frame();
     }
     return true;
+}
+
+void Driver::WaitWhileLoading() {
+    constexpr double LongestLoading = 30;
+    const auto isOver = [this] {
+        const std::string& scene = Engine::Scenes::ActiveName();
+        if (scene == Content::BootSceneName)
+            return !TermsFlowManager::AreTermsAccepted() && Engine::Screen::FindPressPoint("OkButton");
+        return _isSceneRunning && scene != Root::Progress::MapsManager::LoaderScene;
+    };
+    WaitUntil(isOver, LongestLoading);
 }
 
 void Driver::PrintReport() {

@@ -33,6 +33,9 @@ public:
     void Wait(double seconds);
     /// Runs frames until the condition holds; false when it still does not after that many seconds.
     bool WaitUntil(const std::function<bool()>& condition, double limitSeconds);
+    /// Sits out the title and loading screens, as a player does before touching anything.
+    void WaitWhileLoading();
+    bool HasStarted() const { return _frameCount > 0; }
     double FrameSeconds() const { return _frameSeconds; }
     /// The seconds of all frames so far, also of those in which the game was paused.
     double Elapsed() const { return double(_frameCount) * _frameSeconds; }
@@ -56,6 +59,8 @@ private:
     double _frameSeconds;
     std::uint64_t _seed;
     std::uint64_t _frameCount = 0;
+    /// Whether the last frame began and ended in one scene, which has then laid out its screen.
+    bool _isSceneRunning = false;
     std::chrono::steady_clock::time_point _launched = std::chrono::steady_clock::now();
     FrameTimes _frameTimes;
     std::optional<Photographer> _photographer;

@@ -34,11 +34,16 @@ void Tap(Driver& driver, Arguments& arguments) {
     arguments.End();
     if (at != glm::clamp(at, 0.f, 1.f))
         throw CommandError("the point is off the screen");
+    driver.WaitWhileLoading();
     Finger(driver).Tap(glm::min(Vec2{at.x, 1 - at.y} * ScreenSize(), ScreenSize() - 0.5f));
 }
 
 void Press(Driver& driver, Arguments& arguments) {
-    if (!Finger(driver).Press(arguments.Rest("the name of an element")))
+    const std::string name = arguments.Rest("the name of an element");
+    driver.WaitWhileLoading();
+    Finger finger(driver);
+    // A field that holds a list, such as `watchButtons`, names its buttons in the singular.
+    if (!finger.Press(name) && !(name.ends_with("Buttons") && finger.Press(name.substr(0, name.size() - 1))))
         throw CommandError("no element of that name is visible and uncovered");
 }
 
@@ -46,6 +51,7 @@ void HoldStick(Driver& driver, Arguments& arguments) {
     const Vec2 direction = ReadPair(arguments);
     const double seconds = arguments.Seconds();
     arguments.End();
+    driver.WaitWhileLoading();
     Finger finger(driver);
     if (!finger.PushStick(direction))
         throw CommandError("there is no stick, or it is covered");
@@ -58,6 +64,7 @@ void HoldKey(Driver& driver, Arguments& arguments) {
     const std::vector<Key> keys = ReadKeys(arguments);
     const double seconds = arguments.Seconds();
     arguments.End();
+    driver.WaitWhileLoading();
     for (const Key key : keys)
         InputFeed::SetKey(key, true);
     driver.Wait(seconds);
@@ -69,6 +76,7 @@ void HoldKey(Driver& driver, Arguments& arguments) {
 void MoveMouse(Driver& driver, Arguments& arguments) {
     const Vec2 way = ReadPair(arguments);
     arguments.End();
+    driver.WaitWhileLoading();
     InputFeed::MoveMouse({way.x, -way.y});
     driver.Frame();
 }

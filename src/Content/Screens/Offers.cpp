@@ -54,7 +54,7 @@ void BuildBadge(SceneObject& badge) {
 
 void BuildCard(SceneObject& card) {
     card.Add<RectTransform>().size = CardSize;
-    Button& button = AddBlankButton(card, "moneyOfferButton", Filling(), Theme::Ad);
+    Button& button = AddBlankButton(card, "button", Filling(), Theme::Ad);
     button.GetObject().Add<SlideIn>();
     AddRays(*button.face, At(Anchor::Center, {0, 16}, Vec2(180)), Colors::White);
     AddMoneyIcon(*button.face, At(Anchor::Center, {0, 20}, Vec2(152)), "Pile")

@@ -15,6 +15,10 @@ constexpr auto CompleteKey = "x_terms_flow_complete";
 
 } // namespace
 
+bool TermsFlowManager::AreTermsAccepted() {
+    return ProgressManager::GetInt(CompleteKey) == 1;
+}
+
 void TermsFlowManager::InitFlow(Action onComplete) {
     StartTermsStep([onComplete = std::move(onComplete)] { StartIosUserTrackingStep(onComplete); });
 }
@@ -22,7 +26,7 @@ void TermsFlowManager::InitFlow(Action onComplete) {
 void TermsFlowManager::StartTermsStep(Action onComplete) {
     const TermsFlowTarget target = TarvexSdkManager::SdkSettings().TermsFlowSettings.EnableTermsFlow;
     const bool isAsked = target == TermsFlowTarget::Android || target == TermsFlowTarget::Both;
-    if (ProgressManager::GetInt(CompleteKey) == 1 || !isAsked)
+    if (AreTermsAccepted() || !isAsked)
         return onComplete();
     InitTermsPopUp([onComplete = std::move(onComplete)] {
         ProgressManager::SetInt(CompleteKey, 1);

@@ -9,6 +9,7 @@ class TermsFlowManager {
 public:
     using Action = std::function<void()>;
 
+    static bool AreTermsAccepted();
     /// The terms step, then the user-tracking step, then `onComplete`.
     static void InitFlow(Action onComplete);
     /// Completes at once when the terms were accepted before, or the settings do not ask for them here.

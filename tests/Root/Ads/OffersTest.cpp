@@ -146,7 +146,7 @@ TEST_F(OffersTest, ACardStaysFortySecondsAndTheNextComesMoreThanEightyAfterIt) {
 
     RaiseTheRewardUnit();
     Wait(1);
-    Press("moneyOfferButton");
+    Press("button");
     EXPECT_FALSE(HasCard());
     EXPECT_EQ(Shown("moneyCountText"), fmt::format("{}", EconomyManager::GetCurrentAdMoneyCount()));
     EXPECT_THAT(Metrics("AdNotificationClick"), ElementsAre("Money"));
