@@ -15,6 +15,7 @@
 #include "Root/GasProduction/GasTankHelperController.h"
 #include "Root/KitchenProduction/DeliveryTableController.h"
 #include "Root/Parking/ParkingLineController.h"
+#include "Root/Production/CashierDesk.h"
 #include "Root/Production/Dispenser.h"
 #include "Root/Production/StackerController.h"
 #include "Root/Production/TrashController.h"
@@ -170,6 +171,18 @@ TEST_P(LotRulesTest, AllIsSoldAndNothingLandsOnThePlayerOrShutsThemIn) {
             EXPECT_TRUE(std::ranges::any_of(Scenes::FindAll<Site>(), [&](auto* s) {
                 return s->structureId == structure.Id;
             })) << structure.Id;
+}
+
+TEST_P(LotRulesTest, AFullQueueLeavesAWayRoundItsTill) {
+    BuyAll();
+    auto& till = *Scenes::FindFirst<CashierDesk>();
+    const Vec3 head = till.firstCustomersPosition->Position();
+    const Vec3 step = till.secondCustomersPosition->Position() - head;
+    for (float place = 0; place < 5; ++place)
+        Scenes::Root().AddChild("Customer", head + step * place).Add<Collider>().SetBox({0.7f, 2, 0.7f});
+    Play("wait 0.1");
+    for (const float side : {-1, 1})
+        EXPECT_TRUE(CanWalkTo(OnGround(head + step + Axis::Right * side))) << side;
 }
 
 TEST_P(LotRulesTest, EveryHoseReachesAndEveryHolderHasAWayOfItsOwn) {
