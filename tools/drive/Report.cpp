@@ -47,6 +47,14 @@ std::string PlaceOf(const Component& someone) {
     return fmt::format("{} {} {}\n", place.x, place.y, place.z);
 }
 
+nlohmann::json PlayerPlace() {
+    const auto* player = Scenes::FindFirst<Root::Character::Player>();
+    if (!player)
+        return nullptr;
+    const Vec3 place = player->Position();
+    return {Rounded(place.x), Rounded(place.y), Rounded(place.z)};
+}
+
 /// Of the save, and of where everyone is and what they are at.
 std::string StateHash() {
     std::string state = fmt::to_string(Storage().Digest());
@@ -69,6 +77,7 @@ std::string Driver::Report() {
         {"level", hasProgress ? LevelsManager::GetLevelByMap(map) : 0},
         {"stars", hasProgress ? StarsManager::GetStarsCountByMap(map) : 0},
         {"money", hasProgress ? Rounded(Root::Economy::EconomyManager::CurrentMoneyCount()) : 0},
+        {"player", PlayerPlace()},
         {"gameSeconds", Rounded(Clock::Time())},
         {"wallSeconds", Rounded(Seconds(std::chrono::steady_clock::now() - _launched).count())},
         {"errors", Log::ErrorCount()},

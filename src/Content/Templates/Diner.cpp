@@ -35,7 +35,8 @@ constexpr float TableRowOffset = 2.1f;
 constexpr float HatchX = 2.6f;
 constexpr float HalfHatch = 1.65f;
 const Rect WingPlot{-East - 9, -North, 9, North + CountersZ};
-const Vec3 WorkerPosts[] = {{-5, 0, 2.9f}, {-0.3f, 0, 7.5f}, {-3.6f, 0, 2.9f}};
+/// The first worker is hired before the way from the grills to the drive-through leads across that post.
+const Vec3 WorkerPosts[] = {{-0.3f, 0, 7.5f}, {-5.2f, 0, 2.8f}, {-3.6f, 0, 2.9f}};
 
 /// A station of the kitchen, which is sold and upgraded in the free band.
 Structure KitchenStructure(SceneObject& room, const char* id, Vec2 place, float buyPointX, Setting setting) {

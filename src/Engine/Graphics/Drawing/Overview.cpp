@@ -52,13 +52,17 @@ void Overview::Triangle(Vec3 a, Vec3 b, Vec3 c, Color color) {
 }
 
 void Overview::Add(std::vector<Mark>& marks, Mark mark) {
-    for (const Vec3& point : mark.points)
+    for (const Vec3& point : mark.points) {
         _bounds.Add(point);
+        if (&marks == &_areas)
+            _areaBounds.Add(point);
+    }
     marks.push_back(std::move(mark));
 }
 
 View Overview::ViewFromAbove() const {
-    const Bounds lot = (_bounds.IsEmpty() ? BoundsOfMeshes() : _bounds).Grown(2 * Margin);
+    const Bounds marked = _areaBounds.IsEmpty() ? _bounds : _areaBounds;
+    const Bounds lot = (marked.IsEmpty() ? BoundsOfMeshes() : marked).Grown(2 * Margin);
     const Vec2 size(lot.Size().x, lot.Size().z);
     const Lens lens{.orthographic = true, .orthographicSize = size.y / 2, .farClip = 2 * EyeHeight};
     return {Flat(lot.Center()) + Axis::Up * EyeHeight, FromEuler({90, 0, 0}), lens,

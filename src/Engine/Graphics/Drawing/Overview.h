@@ -13,7 +13,7 @@ public:
     void Line(Vec3 from, Vec3 to, Color color) override;
     void Triangle(Vec3 a, Vec3 b, Vec3 c, Color color) override;
 
-    /// Shows all the marks; in a scene without any, all the meshes.
+    /// Shows the marked areas; without any, all the marks; without any, all the meshes.
     View ViewFromAbove() const;
     DrawList Paint(const View& view) const;
 
@@ -29,6 +29,7 @@ private:
     std::vector<Mark> _lines;
     std::vector<Mark> _discs;
     Bounds _bounds;
+    Bounds _areaBounds;
 };
 
 } // namespace Engine
