@@ -6,7 +6,7 @@
 namespace Content::Models {
 namespace {
 
-constexpr int RoomCount = 6;
+constexpr int RoomCount = 5;
 
 Shape Window(Color trim) {
     const Shape pane{Panel(1.5f, 1.06f, White, 0.08f),
@@ -41,9 +41,11 @@ Shape WallRun(float length, WallKind kind, Color trim) {
 }
 
 std::pair<Color, Color> TileColors(Room room) {
-    constexpr std::uint32_t tiles[RoomCount][2] = {{0xfdebc4, 0xf6d9a0}, {0xfff6e8, 0xf9cdc0},
-                                                   {0xeef1f4, 0xc9d3de}, {0xe6f6fb, 0xb9e3f2},
-                                                   {0xe9e0fb, 0xd2c3f5}, {0xc9c6c0, 0xbfbcb6}};
+    constexpr std::uint32_t tiles[RoomCount][2] = {{0xfdebc4, 0xf6d9a0},
+                                                   {0xfff6e8, 0xf9cdc0},
+                                                   {0xeef1f4, 0xc9d3de},
+                                                   {0xe6f6fb, 0xb9e3f2},
+                                                   {0xe9e0fb, 0xd2c3f5}};
     const auto [light, dark] = tiles[static_cast<int>(room)];
     return {Color::Hex(light), Color::Hex(dark)};
 }
@@ -57,8 +59,7 @@ Shape Emblem(Room room, Color trim) {
                Panel(0.05f, 0.9f, Steel);
     case Room::Upgrades:
         return Decal(Symbols::ArrowUp(), Green) + Decal(Star(0.22f), Yellow).At(0.72f, 0, 0).Mirrored();
-    case Room::Warehouse:
-        return Food::Carton().Scaled({1.7f, 1.9f, 0.3f}).Up(-0.4f);
+
     case Room::Cafe:
     case Room::Kitchen:
         break;

@@ -13,7 +13,7 @@ inline constexpr float WallThickness = 0.3f;
 /// A wall between two points (x, z) of the ground, with a post at each end.
 MeshPtr Wall(Vec2 from, Vec2 to, WallKind kind, Setting setting);
 
-enum class Room { Shop, Cafe, Kitchen, Toilets, Upgrades, Warehouse };
+enum class Room { Shop, Cafe, Kitchen, Toilets, Upgrades };
 
 /// Tiles in the colours of a room, centred on the origin, with their top at `FloorHeight`.
 MeshPtr Floor(Vec2 size, Room room);

@@ -33,6 +33,8 @@ std::vector<Prop> StreetFurniture() {
         {PricePylon(Country), {3.2f, 43.8f}},
         {RoadSign(RoadSignKind::Fuel), {4.2f, 49}},
         {RoadSign(RoadSignKind::Parking), {-11.2f, 40.6f}},
+        {RoadSign(RoadSignKind::Arrow), {13, 15}},
+        {RoadSign(RoadSignKind::Warning), {13, -8}},
         {RoadSign(RoadSignKind::NoEntry), {3.6f, -37.8f}},
         {OilDrum(0), {-4.9f, 3.6f}, 0, Solid},
         {TyreStack(), {-4.3f, 2.9f}, 0, Solid},

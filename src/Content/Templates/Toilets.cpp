@@ -1,6 +1,7 @@
 #include "Content/Templates/Toilets.h"
 
 #include "Content/Models/Furniture.h"
+#include "Content/Models/Items.h"
 #include "Content/Models/Placing.h"
 #include "Content/Models/Toilets.h"
 #include "Content/Templates/BuildingSite.h"
@@ -104,6 +105,8 @@ Toilets AddToilets(SceneObject& parent, Vec2 southEast, Setting setting, Extensi
     zone.trashes = {AddBin(room, {East - 1.2f, 0, -2.8f})};
     AddProp(room, Models::MopBucket(), {1.5f, 0, 0.55f - North});
 
+    for (const Vec3& place : {Vec3{0, 0, 0}, {0.38f, 0, 0}, {0.19f, 0.3f, 0}})
+        Models::AddModel(room, Models::ToiletPaper(), place + Vec3(0.5f - East, 0, 0.9f - North));
     SceneObject& first = AddStalls(room, {"toilet-room-1", 1.8f, 2, 0}, zone, setting);
     AddQueue(first, room, zone);
     AddStalls(room, {"toilet-room-2", -1.8f, 2, -2.2f}, zone, setting);
