@@ -9,6 +9,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Core/RandomSequence.h"
 #include "Engine/Core/Ranges.h"
 #include "Engine/Core/Slot.h"
 #include "Engine/Core/Timer.h"

@@ -1,10 +1,10 @@
 #include "drive/Arguments.h"
 
+#include "Engine/Core/Strings.h"
 #include "drive/Driver.h"
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <cmath>
 
 namespace Drive {
@@ -27,11 +27,10 @@ std::string Arguments::Word(std::string_view expected) {
 
 double Arguments::Number(std::string_view expected) {
     const std::string word = Word(expected);
-    double number = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
-    if (error != std::errc() || end != word.data() + word.size() || !(std::abs(number) <= LargestNumber))
+    const auto number = Engine::ParseNumber<double>(word);
+    if (!number || !(std::abs(*number) <= LargestNumber))
         throw CommandError(fmt::format("expected {}, not '{}'", expected, word));
-    return number;
+    return *number;
 }
 
 double Arguments::Seconds() {

@@ -1,4 +1,4 @@
-#include "Engine/Core/Random.h"
+#include "Engine/Core/RandomSequence.h"
 #include "Engine/Core/System.h"
 #include "Engine/Storage/Storage.h"
 #include "drive/Holdings.h"

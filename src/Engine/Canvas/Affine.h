@@ -34,7 +34,7 @@ struct Affine {
     Rect Around(const Rect& rect) const {
         const Vec2 size = glm::abs(x) * rect.width + glm::abs(y) * rect.height;
         const Vec2 least = (*this)(rect.Center()) - size * 0.5f;
-        return {least.x, least.y, size.x, size.y};
+        return Rect::At(least, size);
     }
 };
 

@@ -60,7 +60,7 @@ std::vector<Wedge> WedgesOf(const Rect& rect, Fill fill) {
 Rect Aligned(const Rect& rect, Vec2 size, TextAlign align) {
     const float across = align == TextAlign::Left ? 0 : align == TextAlign::Right ? 1 : 0.5f;
     const Vec2 least = rect.Min() + (rect.Size() - size) * Vec2{across, 0.5f};
-    return {least.x, least.y, size.x, size.y};
+    return Rect::At(least, size);
 }
 
 /// In pixels: some 11 points on a phone, more on a tablet.
@@ -85,7 +85,7 @@ void Painter::ClipTo(const Rect& rect) {
     const Rect box = state.toScreen.Around(rect);
     const Vec2 least = glm::max(box.Min(), state.clip.Min());
     const Vec2 size = glm::max(glm::min(box.Max(), state.clip.Max()) - least, 0.f);
-    state.clip = {least.x, least.y, size.x, size.y};
+    state.clip = Rect::At(least, size);
 }
 
 void Painter::PaintBox(const Rect& rect, Color color, const BoxStyle& style, Fill fill) {
@@ -144,7 +144,7 @@ void Painter::PaintText(const Rect& rect, std::string_view text, const TextStyle
     // Text at rest is only sharp when its pixels are the screen's.
     if (std::abs(state.toScreen.x.x - scale) < 1e-4f)
         least = state.toScreen.Undo(glm::round(state.toScreen(least))).value_or(least);
-    AddQuad({least.x, least.y, size.x, size.y}, Colors::White.WithAlpha(style.color.a));
+    AddQuad(Rect::At(least, size), Colors::White.WithAlpha(style.color.a));
     Flush(image.bitmap);
 }
 

@@ -20,7 +20,7 @@ Rect RoomOf(const RectTransform& child, const Rect& parent) {
     const Vec2 size = child.SizeIn(parent.Size());
     const Vec2 anchor = child.anchorMin + (child.anchorMax - child.anchorMin) * child.pivot;
     const Vec2 least = parent.Min() + parent.Size() * anchor - size * child.pivot;
-    return {least.x, least.y, size.x, size.y};
+    return Rect::At(least, size);
 }
 
 } // namespace

@@ -19,7 +19,7 @@ Rect Stack::RoomOf(const RectTransform& child, const Rect& rect) const {
     size[axis] += child.grow * perShare;
     Vec2 least = inner.Min() + (inner.Size() - size) * (child.anchorMin + child.anchorMax) * 0.5f;
     least[axis] = direction == Direction::Row ? inner.x + start : inner.Max().y - start - size.y;
-    return {least.x, least.y, size.x, size.y};
+    return Rect::At(least, size);
 }
 
 std::optional<Vec2> Stack::FitSize(Vec2 anchoredSize) const {

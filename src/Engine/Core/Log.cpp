@@ -29,8 +29,8 @@ void Write(LogType type, std::string_view tag, std::string_view message, std::st
 } // namespace
 
 std::string LogEntry::ToString() const {
-    constexpr std::array names{"info", "warning", "error", "exception"};
-    return fmt::format("{}: {}{}{}", names[std::size_t(type)], tag.empty() ? "" : "[" + tag + "] ", message,
+    constexpr std::array Names{"info", "warning", "error", "exception"};
+    return fmt::format("{}: {}{}{}", Names[std::size_t(type)], tag.empty() ? "" : "[" + tag + "] ", message,
                        origin.empty() ? "" : " (in " + origin + ")");
 }
 

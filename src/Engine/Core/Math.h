@@ -120,11 +120,15 @@ struct Rect {
     float width = 0;
     float height = 0;
 
+    static Rect At(Vec2 least, Vec2 size) { return {least.x, least.y, size.x, size.y}; }
+
     Vec2 Min() const { return {x, y}; }
     Vec2 Max() const { return {x + width, y + height}; }
     Vec2 Size() const { return {width, height}; }
     Vec2 Center() const { return {x + width / 2, y + height / 2}; }
-    bool Contains(Vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+    bool Contains(Vec2 point) const {
+        return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;
+    }
     bool operator==(const Rect&) const = default;
 };
 

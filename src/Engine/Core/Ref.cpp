@@ -1,16 +1,10 @@
 #include "Engine/Core/Ref.h"
 
 #include "Engine/Core/Errors.h"
-#include "Engine/Core/Slot.h"
 
 #include <fmt/format.h>
 
 namespace Engine {
-
-const Object& Detached() {
-    struct DetachedOwner : Object {};
-    return Slot<DetachedOwner>();
-}
 
 void ThrowMissingReference(const std::type_info& pointerType, bool wasSet) {
     std::string name = TypeName(pointerType);

@@ -16,7 +16,7 @@ std::string ToLower(std::string_view text) {
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
-    for (size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + 1))
+    for (std::size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + 1))
         pieces.push_back(text.substr(0, end));
     pieces.push_back(text);
     return pieces;

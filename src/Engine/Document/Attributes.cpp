@@ -1,21 +1,16 @@
 #include "Engine/Document/Attributes.h"
 
+#include "Engine/Core/Strings.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace Engine {
 namespace {
 
 constexpr float LargestNumber = 10'000;
-
-template <class Value, class... Base>
-bool ReadWhole(std::string_view text, Value& value, Base... base) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base...);
-    return error == std::errc() && end == text.data() + text.size();
-}
 
 } // namespace
 
@@ -30,17 +25,18 @@ std::optional<float> Attributes::Number(std::string_view name) const {
 }
 
 float Attributes::ParseNumber(std::string_view text) {
-    float value = 0;
-    if (!ReadWhole(text, value) || std::isnan(value) || std::abs(value) > LargestNumber)
+    const auto value = Engine::ParseNumber<float>(text);
+    if (!value || std::isnan(*value) || std::abs(*value) > LargestNumber)
         throw LayoutError(fmt::format("\"{0}\" is not a number from -{1} to {1}", text, LargestNumber));
-    return value;
+    return *value;
 }
 
 Color Attributes::ParseColor(std::string_view text) {
-    std::uint32_t value = 0;
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#' || !ReadWhole(text.substr(1), value, 16))
+    const bool hasForm = text.starts_with('#') && (text.size() == 7 || text.size() == 9);
+    const auto value = hasForm ? Engine::ParseNumber<std::uint32_t>(text.substr(1), 16) : std::nullopt;
+    if (!value)
         throw LayoutError(fmt::format("\"{}\" is not a colour", text));
-    return text.size() == 7 ? Color::Hex(value) : Color::Hex(value >> 8, float(value & 255) / 255);
+    return text.size() == 7 ? Color::Hex(*value) : Color::Hex(*value >> 8, float(*value & 255) / 255);
 }
 
 int Attributes::ParseChoice(std::string_view text, std::initializer_list<std::string_view> words) {

@@ -72,7 +72,7 @@ Vec2 FlexLayout::Measure(DocumentElement& element, Vec2 room) {
 
 void FlexLayout::Place(DocumentElement& element, Vec2 corner, Vec2 size) {
     size = Bounded(size);
-    const Rect rect{corner.x, corner.y, size.x, size.y};
+    const Rect rect = Rect::At(corner, size);
     element._hasMoved |= std::exchange(element._rect, rect) != rect;
     const FlexLayout inside(element, size);
     inside.PlaceItems();

@@ -80,12 +80,6 @@ void SceneObject::SetParent(SceneObject& parent, Keep keep) {
         Destroy();
 }
 
-void SceneObject::SetSiblingIndex(std::size_t index) {
-    auto& siblings = _parent->_children;
-    std::erase(siblings, this);
-    siblings.insert(siblings.begin() + std::ptrdiff_t(std::min(index, siblings.size())), this);
-}
-
 SceneObject* SceneObject::FindChild(std::string_view name) const {
     for (SceneObject* child : _children)
         if (SceneObject* found = child->_name == name ? child : child->FindChild(name))
@@ -137,7 +131,6 @@ void SceneObject::UpdateWorld() const {
         _world = _local;
     }
     _isMoved = false;
-    ++_poseVersion;
 }
 
 void SceneObject::MarkMoved() {

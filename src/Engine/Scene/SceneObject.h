@@ -50,8 +50,6 @@ public:
     const std::vector<SceneObject*>& Children() const { return _children; }
     SceneObject& AddChild(std::string_view name, Vec3 localPosition = {}, Vec3 localEuler = {});
     void SetParent(SceneObject& parent, Keep keep = Keep::World);
-    /// Moves the object among its siblings; an index past the end makes it the last.
-    void SetSiblingIndex(std::size_t index);
     /// The first object of that name below this one, active or not, or null.
     SceneObject* FindChild(std::string_view name) const;
     /// True for the object itself, too.
@@ -83,8 +81,6 @@ public:
 
     Vec3 ToWorld(Vec3 localPoint) const { return Vec3(Matrix() * Vec4(localPoint, 1)); }
     Vec3 ToLocal(Vec3 worldPoint) const;
-    /// Changes whenever the object's place in the world has.
-    std::uint32_t PoseVersion() const { return Placed()._poseVersion; }
 
     /// While a scene or a copy is being built the component sleeps until all of it is wired. Otherwise it
     /// wakes at once, if the object is active.
@@ -177,7 +173,6 @@ private:
     Transform _local;
     mutable Transform _world;
     mutable Mat4 _matrix;
-    mutable std::uint32_t _poseVersion = 0;
     mutable bool _isMoved = true;
     bool _isActiveSelf = true;
     bool _isActive = true;

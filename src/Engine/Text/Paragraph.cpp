@@ -1,7 +1,8 @@
 #include "Engine/Text/Paragraph.h"
 
+#include "Engine/Core/Strings.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -22,9 +23,7 @@ constexpr std::size_t ColorTagLength = std::string_view("<#rrggbb>").size();
 std::optional<std::uint32_t> LeadingColorTag(std::string_view text) {
     if (text.size() < ColorTagLength || !text.starts_with("<#") || text[ColorTagLength - 1] != '>')
         return std::nullopt;
-    std::uint32_t rgb = 0;
-    const char* end = &text[ColorTagLength - 1];
-    return std::from_chars(&text[2], end, rgb, 16).ptr == end ? std::optional(rgb) : std::nullopt;
+    return ParseNumber<std::uint32_t>(text.substr(2, 6), 16);
 }
 
 /// Gives an attribute to each stretch of the text whose characters are wanted.

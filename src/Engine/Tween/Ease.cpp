@@ -7,8 +7,8 @@ namespace {
 
 /// Swings about a tenth of the way back before it sets out.
 float Back(float t) {
-    constexpr float swing = 1.7f;
-    return t * t * (t + swing * (t - 1));
+    constexpr float Swing = 1.7f;
+    return t * t * (t + Swing * (t - 1));
 }
 
 /// A fall, and then three bounces, each half as long and so a quarter as high as the one before.
@@ -37,8 +37,6 @@ float Eased(Ease ease, float fraction) {
         return 1 - left * left;
     case Ease::InOutQuad:
         return t < 0.5f ? 2 * t * t : 1 - 2 * left * left;
-    case Ease::OutCubic:
-        return 1 - left * left * left;
     case Ease::InOutSine:
         return (1 - std::cos(Pi * t)) / 2;
     case Ease::InBack:

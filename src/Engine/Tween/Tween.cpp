@@ -1,7 +1,6 @@
 #include "Engine/Tween/Tween.h"
 
-#include "Engine/Core/Slot.h"
-#include "Engine/Tween/TweenPlayer.h"
+#include "Engine/Tween/TweenTrack.h"
 
 namespace Engine {
 
@@ -39,45 +38,6 @@ bool Tween::IsPlaying() const {
 void Tween::Kill() const {
     if (const auto track = _track.lock())
         track->isKilled = true;
-}
-
-Sequence::Sequence(const Object& target) : Tween(Slot<TweenPlayer>().Add(target)) {}
-
-Sequence Sequence::Append(const Tween& tween) const {
-    return Insert(tween, true);
-}
-
-Sequence Sequence::Join(const Tween& tween) const {
-    return Insert(tween, false);
-}
-
-Sequence Sequence::AppendInterval(float seconds) const {
-    if (const auto sequence = _track.lock()) {
-        sequence->lastAppendTime = sequence->duration;
-        sequence->duration += seconds;
-    }
-    return *this;
-}
-
-Sequence Sequence::AppendCallback(std::function<void()> callback) const {
-    if (const auto sequence = _track.lock()) {
-        const Tween instant(Slot<TweenPlayer>().Add(Detached()));
-        Append(instant.OnComplete(&Detached(), std::move(callback)));
-    }
-    return *this;
-}
-
-Sequence Sequence::Insert(const Tween& tween, bool afterAll) const {
-    const auto sequence = _track.lock();
-    const auto part = tween._track.lock();
-    if (sequence && part) {
-        if (afterAll)
-            sequence->lastAppendTime = sequence->duration;
-        part->isInSequence = true;
-        sequence->parts.push_back({sequence->lastAppendTime, part});
-        sequence->duration = std::max(sequence->duration, sequence->lastAppendTime + part->Length());
-    }
-    return *this;
 }
 
 } // namespace Engine

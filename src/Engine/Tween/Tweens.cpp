@@ -18,10 +18,16 @@ struct Pose {
     Vec3 Position() const { return space == Space::World ? object->Position() : object->LocalPosition(); }
     Quat Rotation() const { return space == Space::World ? object->Rotation() : object->LocalRotation(); }
     void Set(Vec3 to) const {
-        space == Space::World ? object->SetPosition(to) : object->SetLocalPosition(to);
+        if (space == Space::World)
+            object->SetPosition(to);
+        else
+            object->SetLocalPosition(to);
     }
     void Set(Quat to) const {
-        space == Space::World ? object->SetRotation(to) : object->SetLocalRotation(to);
+        if (space == Space::World)
+            object->SetRotation(to);
+        else
+            object->SetLocalRotation(to);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Color.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Tween/Sequence.h"
 #include "Engine/Tween/Tween.h"
 
 #include <string_view>

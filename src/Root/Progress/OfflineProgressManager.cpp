@@ -1,9 +1,8 @@
 #include "Root/Progress/OfflineProgressManager.h"
 
+#include "Engine/Core/Strings.h"
 #include "Root/Economy/EconomyManager.h"
 #include "TarvexSdk/Progress/ProgressManager.h"
-
-#include <charconv>
 
 namespace Root::Progress {
 namespace {
@@ -21,12 +20,10 @@ constexpr Ticks MostTicks = sys_days(year(10000) / January / 1) - FirstDay;
 
 /// None when the save holds no date that can be read.
 std::optional<UtcTime> StoredTime() {
-    const std::string text = ProgressManager::GetString(LastActiveKey);
-    std::int64_t ticks = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ticks);
-    if (error != std::errc() || end != text.data() + text.size() || ticks < 0 || Ticks(ticks) >= MostTicks)
+    const auto ticks = ParseNumber<std::int64_t>(ProgressManager::GetString(LastActiveKey));
+    if (!ticks || *ticks < 0 || Ticks(*ticks) >= MostTicks)
         return std::nullopt;
-    return floor<microseconds>(FirstDay + Ticks(ticks));
+    return floor<microseconds>(FirstDay + Ticks(*ticks));
 }
 
 struct State {

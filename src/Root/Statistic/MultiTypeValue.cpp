@@ -1,11 +1,10 @@
 #include "Root/Statistic/MultiTypeValue.h"
 
 #include "Engine/Core/Launch.h"
+#include "Engine/Core/Strings.h"
 #include "Root/Economy/PriceFormatter.h"
 #include "Root/Helpers/SaturatingSum.h"
 #include "Root/Prelude.h"
-
-#include <charconv>
 
 namespace Root::Statistic {
 namespace {
@@ -16,11 +15,10 @@ template <class T>
 T Parse(std::string_view text) {
     std::string plain(text);
     std::ranges::replace(plain, Services().device.decimalSeparator, '.');
-    T value{};
-    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (error != std::errc() || end != plain.data() + plain.size())
+    const auto value = ParseNumber<T>(plain);
+    if (!value)
         throw std::invalid_argument(fmt::format("\"{}\" is not a number", text));
-    return value;
+    return *value;
 }
 
 } // namespace

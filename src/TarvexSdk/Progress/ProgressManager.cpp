@@ -1,10 +1,10 @@
 #include "TarvexSdk/Progress/ProgressManager.h"
 
+#include "Engine/Core/Strings.h"
 #include "Engine/Storage/Storage.h"
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -22,11 +22,8 @@ std::optional<double> ParseFinite(std::string text) {
     if (text.starts_with('+') && !text.starts_with("+-"))
         text.erase(0, 1);
 
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    const auto value = Engine::ParseNumber<double>(text);
+    return value && std::isfinite(*value) ? value : std::nullopt;
 }
 
 } // namespace

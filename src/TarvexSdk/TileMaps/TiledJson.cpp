@@ -1,8 +1,7 @@
 #include "TarvexSdk/TileMaps/TiledJson.h"
 
+#include "Engine/Core/Strings.h"
 #include "TarvexSdk/Prelude.h"
-
-#include <charconv>
 
 namespace TarvexSdk::TileMaps::TiledJson {
 namespace {
@@ -32,10 +31,7 @@ std::string TextOf(const Json& value) {
 
 template <class T>
 std::optional<T> ReadAs(const Json& json) {
-    const std::string text = TextOf(json);
-    T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
+    return Engine::ParseNumber<T>(TextOf(json));
 }
 
 [[noreturn]] void Refuse(const char* key, std::string_view wanted) {

@@ -1,3 +1,4 @@
+#include "Engine/Core/RandomSequence.h"
 #include "Engine/Storage/SaveFile.h"
 #include "Engine/Storage/Storage.h"
 #include "Support/EngineTest.h"

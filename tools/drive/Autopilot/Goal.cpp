@@ -1,10 +1,9 @@
 #include "drive/Autopilot/Goal.h"
 
+#include "Engine/Core/Strings.h"
 #include "Root/Progress/BaseMap.h"
 #include "Root/Progress/LevelsManager.h"
 #include "Root/Progress/MapsManager.h"
-
-#include <charconv>
 
 namespace Drive {
 
@@ -38,10 +37,8 @@ Goal ReachLevel(const std::string& mapId, std::string_view number) {
     BaseMap* map = MapsManager::FindMap(mapId);
     if (!map)
         throw CommandError("there is no such map");
-    int level = 0;
-    const char* end = number.data() + number.size();
-    if (std::from_chars(number.data(), end, level).ptr != end || level < 1 ||
-        level > std::ssize(map->Levels()))
+    const int level = Engine::ParseNumber<int>(number).value_or(0);
+    if (level < 1 || level > std::ssize(map->Levels()))
         throw CommandError("the map has no such level");
     const auto isMet = [mapId, level] {
         return MapsManager::CurrentMap().Id() == mapId && LevelsManager::GetLevelByMap(mapId) >= level;

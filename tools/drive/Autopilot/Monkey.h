@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/Random.h"
+#include "Engine/Core/RandomSequence.h"
 #include "drive/Autopilot/Walker.h"
 
 namespace Drive {

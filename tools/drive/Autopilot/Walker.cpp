@@ -1,6 +1,6 @@
 #include "drive/Autopilot/Walker.h"
 
-#include "Engine/Core/Random.h"
+#include "Engine/Core/RandomSequence.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Physics/Collider.h"
 #include "Root/UnitsUpgrades/EntityStatsManager.h"

@@ -1,4 +1,4 @@
-#include "Engine/Core/Slot.h"
+#include "Engine/Core/SlotTable.h"
 
 #include "Engine/Core/Errors.h"
 
