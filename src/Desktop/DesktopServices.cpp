@@ -1,7 +1,12 @@
 #include "Desktop/DesktopServices.h"
 
 #include "Desktop/DemoAdMediation.h"
-#include "Desktop/LoggedServices.h"
+#include "Desktop/LoggedAnalytics.h"
+#include "Desktop/LoggedAttribution.h"
+#include "Desktop/LoggedHaptics.h"
+#include "Desktop/LoggedNotifications.h"
+#include "Desktop/NoOnlineServices.h"
+#include "Desktop/NoStoreReview.h"
 #include "Desktop/SystemBrowser.h"
 #include "Desktop/SystemClipboard.h"
 

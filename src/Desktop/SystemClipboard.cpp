@@ -8,7 +8,7 @@ namespace Desktop {
 
 void SystemClipboard::SetText(const std::string& text) {
     if (SDL_SetClipboardText(text.c_str()) != 0)
-        Engine::Log::Warning("Clipboard", SDL_GetError());
+        Engine::Log::Warning("clipboard", SDL_GetError());
 }
 
 } // namespace Desktop

@@ -3,6 +3,7 @@
 #include "Desktop/WindowInput.h"
 #include "Engine/Graphics/GraphicsError.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Input/InputFeed.h"
 
 #include <SDL2/SDL.h>
 

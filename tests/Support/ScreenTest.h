@@ -2,6 +2,7 @@
 
 #include "Engine/Canvas/Screen.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Input/InputFeed.h"
 #include "Support/EngineTest.h"
 
 /// An engine fixture with a finger on its screen. Points are pixels from the bottom left.

@@ -23,6 +23,7 @@
 #include "Root/UI/UpgradesUIController.h"
 #include "Root/UnitsUpgrades/EntitiesTempBoostManager.h"
 #include "Root/UnitsUpgrades/UnitsUpgradesManager.h"
+#include "Root/UnitsUpgrades/UpgradableWorker.h"
 #include "Support/StoryTest.h"
 #include "Support/Translations.h"
 #include "TarvexSdk/Language/LanguageManager.h"

@@ -1,4 +1,4 @@
-#include "Engine/Graphics/FollowRig.h"
+#include "Engine/Graphics/VirtualCamera.h"
 #include "Engine/Navigation/NavigationGraph.h"
 #include "bench/RushHour.h"
 #include "bench/Stopwatch.h"

@@ -3,6 +3,7 @@
 #include "Engine/Canvas/Screen.h"
 #include "Engine/Core/Launch.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Input/InputFeed.h"
 #include "Engine/Input/Stick.h"
 
 namespace Drive {

@@ -7,6 +7,7 @@
 #include "Root/Progress/MapsManager.h"
 #include "Root/UnitsUpgrades/EntityStatsManager.h"
 #include "Root/UnitsUpgrades/UnitsUpgradesManager.h"
+#include "Root/UnitsUpgrades/UpgradablePlayer.h"
 
 namespace Drive {
 

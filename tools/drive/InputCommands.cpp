@@ -3,6 +3,7 @@
 #include "Engine/Core/Launch.h"
 #include "Engine/Core/Strings.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Input/InputFeed.h"
 #include "drive/Finger.h"
 
 namespace Drive {

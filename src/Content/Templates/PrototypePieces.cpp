@@ -4,6 +4,7 @@
 #include "Engine/Canvas/Canvas.h"
 #include "Engine/Canvas/Image.h"
 #include "Engine/Physics/Physics.h"
+#include "Engine/Physics/SpringJoint.h"
 #include "Prototype/Cables/PhysicCableCon.h"
 #include "Prototype/FirstPerson/MouseRelease.h"
 #include "Prototype/FirstPerson/PlayerController.h"

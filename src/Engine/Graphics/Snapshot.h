@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Graphics/Daylight.h"
+#include "Engine/Graphics/Frustum.h"
 #include "Engine/Graphics/Material.h"
 #include "Engine/Graphics/Mesh.h"
 #include "Engine/Graphics/View.h"

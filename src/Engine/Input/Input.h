@@ -1,6 +1,6 @@
 #pragma once
 
-#include <glm/vec2.hpp>
+#include "Engine/Core/Math.h"
 
 #include <optional>
 #include <span>
@@ -51,25 +51,6 @@ public:
     /// A locked cursor is hidden and stays in the window. The window follows this flag.
     static void SetCursorLocked(bool locked);
     static bool IsCursorLocked();
-};
-
-/// How a window, or whatever stands in for one, reports input. It shows from the next frame on, and a touch
-/// or a key that comes and goes between two frames still lasts for one. Positions are screen pixels from the
-/// bottom left.
-class InputFeed {
-public:
-    /// The id of the touch that the mouse makes with its left button.
-    static constexpr int MouseId = -1;
-
-    static void TouchDown(int id, glm::vec2 position);
-    /// Ignored for a touch that is not down.
-    static void TouchMove(int id, glm::vec2 position);
-    static void TouchUp(int id, glm::vec2 position);
-    static void SetKey(Key key, bool held);
-    /// Relative movement in pixels, x right and y up.
-    static void MoveMouse(glm::vec2 pixels);
-    /// Cancels every touch and lets go of every key, as when the window loses the focus.
-    static void ReleaseAll();
 };
 
 } // namespace Engine

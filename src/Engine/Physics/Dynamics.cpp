@@ -1,6 +1,7 @@
 #include "Engine/Physics/Dynamics.h"
 
 #include "Engine/Core/Ranges.h"
+#include "Engine/Physics/FixedJoint.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Physics/Springs.h"
 

@@ -1,5 +1,7 @@
 #include "Engine/Physics/Springs.h"
 
+#include "Engine/Physics/SpringJoint.h"
+
 namespace Engine {
 
 namespace {

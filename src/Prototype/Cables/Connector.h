@@ -2,6 +2,7 @@
 
 #include "Engine/Graphics/MeshRenderer.h"
 #include "Engine/Graphics/ParticleEmitter.h"
+#include "Engine/Physics/FixedJoint.h"
 #include "Engine/Physics/Joint.h"
 #include "Prototype/Prelude.h"
 

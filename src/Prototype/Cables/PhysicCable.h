@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Physics/SpringJoint.h"
 #include "Prototype/Cables/Connector.h"
 
 namespace Prototype::Cables {

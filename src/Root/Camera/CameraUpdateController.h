@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Graphics/FollowRig.h"
+#include "Engine/Graphics/CameraBrain.h"
 #include "Root/Camera/CameraManager.h"
 
 namespace Root::Camera {

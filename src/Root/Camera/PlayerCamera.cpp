@@ -1,7 +1,9 @@
 #include "Root/Camera/PlayerCamera.h"
 
 #include "Engine/Graphics/Camera.h"
-#include "Engine/Graphics/FollowRig.h"
+#include "Engine/Graphics/CameraBrain.h"
+#include "Engine/Graphics/ThirdPersonFollow.h"
+#include "Engine/Graphics/VirtualCamera.h"
 #include "Root/Camera/CameraScheduler.h"
 #include "Root/Character/Player.h"
 

@@ -4,15 +4,9 @@
 
 namespace Engine {
 class CameraBrain;
-}
-
-namespace Engine {
 class ThirdPersonFollow;
-}
-
-namespace Engine {
 class VirtualCamera;
-}
+} // namespace Engine
 
 namespace Root::Character {
 class Player;

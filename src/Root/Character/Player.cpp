@@ -2,6 +2,8 @@
 
 #include "Engine/Physics/RigidBody.h"
 #include "Root/Character/InputManager.h"
+#include "Root/Character/States/PlayerIdleStateController.h"
+#include "Root/Character/States/PlayerMoveStateController.h"
 #include "Root/Progress/MapsManager.h"
 #include "Root/UI/SceneUI/SceneUIController.h"
 #include "Root/UnitsUpgrades/EntityStatsManager.h"

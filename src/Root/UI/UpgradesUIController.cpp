@@ -4,6 +4,8 @@
 #include "Root/UI/DestroyChildren.h"
 #include "Root/UI/UiClick.h"
 #include "Root/UI/UpgradesStatsItemController.h"
+#include "Root/UnitsUpgrades/UpgradablePlayer.h"
+#include "Root/UnitsUpgrades/UpgradableWorker.h"
 #include "TarvexSdk/Language/Phrases.h"
 
 namespace Root::UI {

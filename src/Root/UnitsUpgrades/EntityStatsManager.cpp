@@ -5,6 +5,7 @@
 #include "Root/StructureUpgrades/ProductionStructuresManager.h"
 #include "Root/UnitsUpgrades/EntitiesTempBoostManager.h"
 #include "Root/UnitsUpgrades/UnitsUpgradesManager.h"
+#include "Root/UnitsUpgrades/UpgradablePlayer.h"
 
 #include <list>
 

@@ -4,6 +4,7 @@
 #include "Root/Common/Tags.h"
 #include "Root/UI/UpgradesUIController.h"
 #include "Root/UnitsUpgrades/UnitsUpgradesManager.h"
+#include "Root/UnitsUpgrades/UpgradablePlayer.h"
 #include "TarvexSdk/Metrics/MetricsManager.h"
 
 namespace Root::UnitsUpgrades {

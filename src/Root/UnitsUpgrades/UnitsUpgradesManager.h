@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Root/UnitsUpgrades/UpgradableEntity.h"
+#include "Root/UnitsUpgrades/UpgradablePlayer.h"
 
 namespace Root::UnitsUpgrades {
 

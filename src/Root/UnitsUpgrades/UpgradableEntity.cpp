@@ -12,24 +12,4 @@ void UpgradableEntity::Save() const {
     CapacityUpgrade.Save();
 }
 
-void UpgradablePlayer::Restore() {
-    UpgradableEntity::Restore();
-    IncomeUpgrade.Restore(*this);
-}
-
-void UpgradablePlayer::Save() const {
-    UpgradableEntity::Save();
-    IncomeUpgrade.Save();
-}
-
-void UpgradableWorker::Restore() {
-    UpgradableEntity::Restore();
-    CountUpgrade.Restore(*this);
-}
-
-void UpgradableWorker::Save() const {
-    UpgradableEntity::Save();
-    CountUpgrade.Save();
-}
-
 } // namespace Root::UnitsUpgrades

@@ -23,20 +23,4 @@ protected:
     UpgradableEntity() = default;
 };
 
-class UpgradablePlayer : public UpgradableEntity {
-public:
-    UnitsUpgrades::IncomeUpgrade IncomeUpgrade;
-
-    void Restore() override;
-    void Save() const override;
-};
-
-class UpgradableWorker : public UpgradableEntity {
-public:
-    UnitsUpgrades::CountUpgrade CountUpgrade;
-
-    void Restore() override;
-    void Save() const override;
-};
-
 } // namespace Root::UnitsUpgrades

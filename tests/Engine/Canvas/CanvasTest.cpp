@@ -7,6 +7,7 @@
 #include "Engine/Canvas/Slider.h"
 #include "Engine/Canvas/Stack.h"
 #include "Engine/Canvas/Toggle.h"
+#include "Engine/Input/InputFeed.h"
 #include "Engine/Input/Stick.h"
 #include "Support/ScreenTest.h"
 

@@ -1,6 +1,8 @@
 #include "Engine/Graphics/Camera.h"
 
-#include "Engine/Graphics/FollowRig.h"
+#include "Engine/Graphics/CameraBrain.h"
+#include "Engine/Graphics/ThirdPersonFollow.h"
+#include "Engine/Graphics/VirtualCamera.h"
 #include "Support/EngineTest.h"
 
 namespace {

@@ -1,5 +1,7 @@
+#include "Engine/Physics/FixedJoint.h"
 #include "Engine/Physics/Joint.h"
 #include "Engine/Physics/PhysicsTest.h"
+#include "Engine/Physics/SpringJoint.h"
 
 namespace {
 

@@ -1,4 +1,6 @@
 #include "Content/Templates/PrototypePieces.h"
+#include "Engine/Physics/FixedJoint.h"
+#include "Engine/Physics/SpringJoint.h"
 #include "Prototype/Cables/PhysicCableCon.h"
 #include "Support/EngineTest.h"
 

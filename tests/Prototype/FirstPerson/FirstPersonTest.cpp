@@ -1,5 +1,6 @@
 #include "Content/Templates/PrototypePieces.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Input/InputFeed.h"
 #include "Prototype/FirstPerson/PlayerController.h"
 #include "Prototype/FirstPerson/PlayerCursor.h"
 #include "Support/EngineTest.h"

@@ -1,6 +1,8 @@
 #include "Root/Camera/PlayerCamera.h"
 
 #include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/CameraBrain.h"
+#include "Engine/Graphics/VirtualCamera.h"
 #include "Engine/Input/Stick.h"
 #include "Root/Camera/CameraUpdateController.h"
 #include "Root/Character/InputManager.h"

@@ -1,5 +1,6 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Input/InputFeed.h"
 #include "Engine/Navigation/WalkAgent.h"
 #include "Root/Character/PlayerKartingController.h"
 #include "Root/Character/PlayerKnockingDownController.h"

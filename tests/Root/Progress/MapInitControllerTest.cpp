@@ -1,6 +1,7 @@
 #include "Root/Progress/MapInitController.h"
 
 #include "Engine/Input/Input.h"
+#include "Engine/Input/InputFeed.h"
 #include "Support/ProgressionTest.h"
 #include "TarvexSdk/TarvexSdkManager.h"
 

@@ -4,6 +4,7 @@
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Graphics/WorldText.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Input/InputFeed.h"
 #include "Engine/Input/Stick.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Root/Character/InputManager.h"

@@ -1,5 +1,6 @@
 #include "Content/Templates/Tutorials.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Input/InputFeed.h"
 #include "Root/Npc/CustomerCar/Tasks/CarFuelTask.h"
 #include "Root/Train/GasTrainController.h"
 #include "Root/Train/MovingTrainController.h"

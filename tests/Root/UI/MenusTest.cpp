@@ -9,6 +9,8 @@
 #include "Root/UI/UpgradesStatsItemController.h"
 #include "Root/UI/UpgradesUIController.h"
 #include "Root/UnitsUpgrades/UnitsUpgradesManager.h"
+#include "Root/UnitsUpgrades/UpgradablePlayer.h"
+#include "Root/UnitsUpgrades/UpgradableWorker.h"
 #include "Support/MapScreensTest.h"
 #include "TarvexSdk/Language/LanguageManager.h"
 #include "TarvexSdk/TarvexSdkManager.h"

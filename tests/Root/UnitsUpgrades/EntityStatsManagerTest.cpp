@@ -2,6 +2,7 @@
 
 #include "Root/UnitsUpgrades/TempBoostCheckerController.h"
 #include "Root/UnitsUpgrades/UnitsUpgradesManager.h"
+#include "Root/UnitsUpgrades/UpgradablePlayer.h"
 #include "Support/ProgressionTest.h"
 
 using namespace Root::UnitsUpgrades;

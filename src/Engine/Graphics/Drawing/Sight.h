@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Graphics/Frustum.h"
 #include "Engine/Graphics/Snapshot.h"
 
 namespace Engine {

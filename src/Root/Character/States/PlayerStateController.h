@@ -24,20 +24,4 @@ protected:
     Player& _player;
 };
 
-class PlayerIdleStateController : public PlayerStateController {
-public:
-    using PlayerStateController::PlayerStateController;
-
-    PlayerState SupportedState() const override { return PlayerState::Idle; }
-    void UpdateState() override;
-};
-
-class PlayerMoveStateController : public PlayerStateController {
-public:
-    using PlayerStateController::PlayerStateController;
-
-    PlayerState SupportedState() const override { return PlayerState::Move; }
-    void UpdateState() override;
-};
-
 } // namespace Root::Character::States

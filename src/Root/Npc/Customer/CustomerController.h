@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Root/Npc/Common/EntityController.h"
-#include "Root/Npc/Common/States/EntityIdleState.h"
+#include "Root/Npc/Customer/States/CustomerIdleState.h"
 
 #include <optional>
 
@@ -18,10 +18,6 @@ class WorkerCarryController;
 }
 
 namespace Root::Npc::Customer {
-
-namespace States {
-class CustomerIdleState : public Common::States::EntityIdleState {};
-} // namespace States
 
 /// A passenger of a parked car, who walks from zone to zone and then back.
 class CustomerController : public Common::EntityController {

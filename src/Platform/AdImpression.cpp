@@ -1,4 +1,4 @@
-#include "Platform/AdMediation.h"
+#include "Platform/AdImpression.h"
 
 namespace Platform {
 

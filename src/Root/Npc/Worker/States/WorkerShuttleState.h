@@ -1,11 +1,6 @@
 #pragma once
 
-#include "Root/KitchenProduction/DeliveryTableController.h"
-#include "Root/KitchenProduction/GrillController.h"
-#include "Root/KitchenProduction/HotDogsBoxingTableController.h"
 #include "Root/Npc/Worker/States/WorkerState.h"
-#include "Root/Npc/Worker/Tasks/MoveHotDogsBoxesWorkerTask.h"
-#include "Root/Npc/Worker/Tasks/MoveHotDogsWorkerTask.h"
 #include "Root/Production/Producer.h"
 
 namespace Root::Npc::Worker::States {
@@ -42,26 +37,16 @@ private:
         } else if (stage == WaitForSource && (stack.CheckCapacity(itemType) <= 0 || source->IsEmpty())) {
             moveOn();
             stack.AllowedToAddTypes.reset();
-            this->IsCarrying() ? this->WalkTo(target) : this->Finish();
+            if (this->IsCarrying())
+                this->WalkTo(target);
+            else
+                this->Finish();
         } else if (stage == GoingToTarget && this->IsReached(2)) {
             moveOn();
             stack.AllowedToFreeTypes = itemType;
         } else if (stage == WaitForTarget && !this->IsCarrying()) {
             this->Finish();
         }
-    }
-};
-
-class WorkerHotDogsState : public WorkerShuttleState<Tasks::MoveHotDogsWorkerTask> {
-    Route RouteOf(const Tasks::MoveHotDogsWorkerTask& task) const override {
-        return {ItemTypes::HotDog, task.Grill->producer, task.Target};
-    }
-};
-
-class WorkerHotDogsBoxesState : public WorkerShuttleState<Tasks::MoveHotDogsBoxesWorkerTask> {
-    Route RouteOf(const Tasks::MoveHotDogsBoxesWorkerTask& task) const override {
-        return {ItemTypes::HotDogBox, task.BoxingTable->boxesProducer,
-                task.DeliveryTable->boxesProducer->GetObject()};
     }
 };
 

@@ -1,6 +1,6 @@
-#include "Engine/Graphics/FollowRig.h"
+#include "Engine/Graphics/VirtualCamera.h"
 
-#include "Engine/Scene/Scenes.h"
+#include "Engine/Graphics/ThirdPersonFollow.h"
 
 namespace Engine {
 
@@ -11,15 +11,6 @@ void VirtualCamera::TakePlace() {
     }
     if (lookAt && lookAt != follow)
         GetObject().SetRotation(LookRotation(lookAt->Position() - Position()));
-}
-
-void CameraBrain::ManualUpdate() {
-    if (!_virtualCamera)
-        _virtualCamera = Scenes::FindFirst<VirtualCamera>(Inactive::Include);
-    if (!_virtualCamera)
-        return;
-    _virtualCamera->TakePlace();
-    GetObject().SetPosition(_virtualCamera->Position()).SetRotation(_virtualCamera->Rotation());
 }
 
 } // namespace Engine

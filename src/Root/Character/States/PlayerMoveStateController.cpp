@@ -1,14 +1,8 @@
-#include "Root/Character/States/PlayerStateController.h"
+#include "Root/Character/States/PlayerMoveStateController.h"
 
 #include "Root/Character/Player.h"
 
 namespace Root::Character::States {
-
-void PlayerIdleStateController::UpdateState() {
-    _player.CalculateVelocity();
-    if (Length(_player.CurrentVelocity()) > 0)
-        _player.ChangeState(PlayerState::Move);
-}
 
 void PlayerMoveStateController::UpdateState() {
     _player.CalculateVelocity();
