@@ -55,19 +55,19 @@ std::string LoopbackServer::Url() const {
 }
 
 void LoopbackServer::Answer(int status, std::string body) {
-    const std::lock_guard lock(_state->mutex);
+    const std::scoped_lock lock(_state->mutex);
     _state->status = status;
     _state->body = std::move(body);
 }
 
 void LoopbackServer::Fail(Fault fault) {
-    const std::lock_guard lock(_state->mutex);
+    const std::scoped_lock lock(_state->mutex);
     _state->fault = fault;
     _state->faultChanged.notify_all();
 }
 
 std::vector<LoopbackServer::Request> LoopbackServer::Requests() const {
-    const std::lock_guard lock(_state->mutex);
+    const std::scoped_lock lock(_state->mutex);
     return _state->requests;
 }
 

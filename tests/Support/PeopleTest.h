@@ -78,7 +78,11 @@ protected:
     /// The game time until the condition holds. It fails the test to take more than a minute.
     double SecondsUntil(const std::function<bool()>& condition) {
         int frames = -1;
-        EXPECT_TRUE(Eventually([&] { return ++frames, condition(); }, 60));
+        const auto countAndLook = [&] {
+            ++frames;
+            return condition();
+        };
+        EXPECT_TRUE(Eventually(countAndLook, 60));
         return frames * frameSeconds;
     }
 

@@ -21,12 +21,18 @@ void BuildBanknote(SceneObject& note, Setting setting) {
     note.SetTag(Root::Tags::Dollar).Add<MeshRenderer>(Models::Banknote(setting));
     note.Add<Collider>().SetBox(Models::BanknoteSize).SetTrigger(true);
     auto& dollar = note.Add<DollarController>();
-    dollar.minHeight = 1.2f, dollar.maxHeight = 2.4f;
-    dollar.minWidth = -1.1f, dollar.maxWidth = 1.1f;
-    dollar.minRotation = -380, dollar.maxRotation = 380;
-    dollar.minDelay = 0, dollar.maxDelay = 0.15f;
-    dollar.minDuration = 0.22f, dollar.maxDuration = 0.36f;
-    dollar.minScale = 0.3f, dollar.maxScale = 0.45f;
+    dollar.minHeight = 1.2f;
+    dollar.maxHeight = 2.4f;
+    dollar.minWidth = -1.1f;
+    dollar.maxWidth = 1.1f;
+    dollar.minRotation = -380;
+    dollar.maxRotation = 380;
+    dollar.minDelay = 0;
+    dollar.maxDelay = 0.15f;
+    dollar.minDuration = 0.22f;
+    dollar.maxDuration = 0.36f;
+    dollar.minScale = 0.3f;
+    dollar.maxScale = 0.45f;
 }
 
 } // namespace

@@ -143,8 +143,12 @@ Track LaneNetwork::FindWay(const GroundPose& from, Vec2 to) const {
         const float end = track.Nearest(to, arrival.place.distance);
         const float gap = Distance(track.At(end).point, to);
         const float cost = arrival.cost + Cost(arrival.place, end);
-        if (gap < leastGap - SameSpot || (gap < leastGap + SameSpot && cost < leastCost))
-            std::tie(best, bestEnd, leastGap, leastCost) = std::tuple(i, end, gap, cost);
+        if (gap < leastGap - SameSpot || (gap < leastGap + SameSpot && cost < leastCost)) {
+            best = i;
+            bestEnd = end;
+            leastGap = gap;
+            leastCost = cost;
+        }
     }
     if (best >= 0)
         AppendWay(way, arrivals, best, bestEnd);

@@ -35,11 +35,11 @@ bool IsOver(const Bounds& box, const Footprint& footprint) {
 }
 
 void DrawGround(Marks& marks, const WalkMesh& ground) {
-    constexpr float height = 0.05f;
+    constexpr float Height = 0.05f;
     for (const auto& polygon : ground.Polygons())
         for (size_t i = 2; i < polygon.size(); ++i)
-            marks.Triangle(AtHeight(polygon[0], height), AtHeight(polygon[i - 1], height),
-                           AtHeight(polygon[i], height), Color::Hex(0x22d3ee, 0.25f));
+            marks.Triangle(AtHeight(polygon[0], Height), AtHeight(polygon[i - 1], Height),
+                           AtHeight(polygon[i], Height), Color::Hex(0x22d3ee, 0.25f));
 }
 
 void DrawLane(Marks& marks, const Lane& lane) {

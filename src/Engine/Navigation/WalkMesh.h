@@ -26,7 +26,6 @@ public:
     /// Replaces all obstacles. The tiles that this changes wait for `Rebuild`.
     void SetObstacles(std::span<const Footprint> obstacles);
     void Rebuild(int mostTiles = INT_MAX);
-    bool IsUpToDate() const { return _staleTiles.empty(); }
     int Version() const { return _version; }
 
     /// The nearest place on the mesh, however far; none when there is no ground at all.

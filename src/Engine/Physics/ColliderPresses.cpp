@@ -8,7 +8,7 @@ namespace Engine {
 SceneObject* ColliderPresses::HitTest(Vec2 point) {
     const Vec3 from = camera->ScreenToWorld({point, camera->lens.nearClip});
     const Vec3 way = camera->ScreenToWorld({point, camera->lens.farClip}) - from;
-    const auto hit = Physics::Raycast(from, normalize(way), length(way));
+    const auto hit = Physics::Raycast(from, Normalized(way), Length(way));
     return hit && hit->collider->GetObject().IsUnder(GetObject()) ? &hit->collider->GetObject() : nullptr;
 }
 

@@ -45,8 +45,9 @@ void Contacts::Step(ColliderSet& colliders) {
 }
 
 void Contacts::Forget(int number) {
-    std::erase_if(_now,
-                  [&](const Contact& c) { return c.older.number == number || c.younger.number == number; });
+    std::erase_if(_now, [&](const Contact& contact) {
+        return contact.older.number == number || contact.younger.number == number;
+    });
 }
 
 void Contacts::KeepStill(const ColliderSet& colliders) {
@@ -87,16 +88,24 @@ void Contacts::TellExits() {
 
 void Contacts::TellTouch(Side& side, Collider& other, bool isTrigger) {
     SceneObject& object = side.collider->GetObject();
-    if (object.IsActive() && !std::exchange(side.hasEntered, true))
-        isTrigger ? Callbacks::TriggerEnter(object, other) : Callbacks::CollisionEnter(object, {other});
+    if (object.IsActive() && !std::exchange(side.hasEntered, true)) {
+        if (isTrigger)
+            Callbacks::TriggerEnter(object, other);
+        else
+            Callbacks::CollisionEnter(object, {other});
+    }
     if (isTrigger)
         Callbacks::TriggerStay(object, other);
 }
 
 void Contacts::TellExit(const Side& side, Collider& other, bool isTrigger) {
     SceneObject& object = side.collider->GetObject();
-    if (side.hasEntered)
-        isTrigger ? Callbacks::TriggerExit(object, other) : Callbacks::CollisionExit(object, {other});
+    if (!side.hasEntered)
+        return;
+    if (isTrigger)
+        Callbacks::TriggerExit(object, other);
+    else
+        Callbacks::CollisionExit(object, {other});
 }
 
 } // namespace Engine

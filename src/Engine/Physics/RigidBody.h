@@ -10,10 +10,9 @@ enum class Constraints { None, FreezeRotation, FreezeAll };
 /// Makes one body of the colliders on and below its object, which then sets off triggers. There are three
 /// kinds:
 /// - A kinematic body goes wherever its transform is put, and nothing stops it: people and cars.
-/// - A walker has a frozen rotation, and one solid capsule or sphere on its own object. It may be moved by
-/// its
-///   transform too, but after each frame's updates that move is made to slide along whatever is solid. It
-///   steps onto kerbs, falls, and is pushed aside by kinematic bodies.
+/// - A walker has a frozen rotation, and one solid capsule or sphere on its own object. It too may be moved
+///   by its transform, but after each frame's updates that move is made to slide along whatever is solid.
+///   It steps onto kerbs, falls, and is pushed aside by kinematic bodies.
 /// - Any other body is loose: it tumbles, and obeys joints. Setting its transform puts it there.
 class RigidBody : public Component {
 public:

@@ -76,8 +76,12 @@ Vec3 FromBoxToLine(Vec3 half, Vec3 center, Vec3 spine) {
     for (int axis = 0; axis < 3; ++axis) {
         for (const float plane : {-half[axis], half[axis]}) {
             const float t = spine[axis] != 0 ? (plane - center[axis]) / spine[axis] : low;
-            if (t > low && t < high)
-                (slope(t) < 0 ? low : high) = t;
+            if (!(t > low && t < high))
+                continue;
+            if (slope(t) < 0)
+                low = t;
+            else
+                high = t;
         }
     }
     return outside(Lerp(low, high, slope(low) / (slope(low) - slope(high))));

@@ -19,12 +19,18 @@ public:
     bool IsTaken = false;
 
     /// The ranges from which its flight is drawn.
-    float minHeight = 0, maxHeight = 0;
-    float minWidth = 0, maxWidth = 0;
-    float minRotation = 0, maxRotation = 0;
-    float minDelay = 0, maxDelay = 0;
-    float minDuration = 0, maxDuration = 0;
-    float minScale = 1, maxScale = 1;
+    float minHeight = 0;
+    float maxHeight = 0;
+    float minWidth = 0;
+    float maxWidth = 0;
+    float minRotation = 0;
+    float maxRotation = 0;
+    float minDelay = 0;
+    float maxDelay = 0;
+    float minDuration = 0;
+    float maxDuration = 0;
+    float minScale = 1;
+    float maxScale = 1;
 
     /// Jumps up, flies into that point of the player, and is paid there, times the player's income
     /// multiplier.

@@ -21,10 +21,10 @@ enum class StatisticEventType {
 
 /// The name that stands in metrics, translation keys and the paths of pictures.
 constexpr std::string_view NameOf(StatisticEventType type) {
-    constexpr std::array names{"PlayerUpgrade", "FuelCar",     "FuelGasTanker", "MoneyEarned",
+    constexpr std::array Names{"PlayerUpgrade", "FuelCar",     "FuelGasTanker", "MoneyEarned",
                                "CleanToilet",   "TakeSpeedUp", "OpenStructure", "ProductTableFill",
                                "MoveHotDog",    "WatchAd"};
-    return names.at(static_cast<std::size_t>(type));
+    return Names.at(static_cast<std::size_t>(type));
 }
 
 } // namespace Root::Statistic

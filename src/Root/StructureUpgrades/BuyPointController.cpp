@@ -8,6 +8,7 @@
 #include "Root/Common/Tags.h"
 #include "Root/Economy/EconomyManager.h"
 #include "Root/Economy/PriceFormatter.h"
+#include "Root/GasProduction/Helpers/AnimationHelper.h"
 #include "Root/StructureUpgrades/ProductionStructureResourcesManager.h"
 #include "Root/ToSdk/VibrationsManagerNew.h"
 #include "Root/Train/ToiletTrainController.h"
@@ -21,6 +22,7 @@ namespace {
 
 using Character::Player;
 using Economy::EconomyManager;
+using GasProduction::Helpers::AnimationHelper;
 using TarvexSdk::Ads::AdsManager;
 using TarvexSdk::Ads::AdType;
 using TarvexSdk::Ads::AdWatchResult;
@@ -77,7 +79,10 @@ void BuyPointController::Update() {
         if (_isAdMode)
             SetAdMode(false);
     } else if (!_isPlayerInside) {
-        _isAdMode ? RunOfferDown() : WaitForOffer();
+        if (_isAdMode)
+            RunOfferDown();
+        else
+            WaitForOffer();
     } else if (_isAdMode) {
         _lockedByStartAd = true;
         ChangeAdFiller(_adFillerValue + MeterFillSpeed * Clock::Delta());
@@ -187,12 +192,9 @@ void BuyPointController::ReportPayment() {
 
 Task<> BuyPointController::ThrowBills(Ref<Player> player) {
     for (int thrown = 0; thrown < animationItemCount && _isPlayerInside; ++thrown) {
-        const Vec3 start = player->topReceivePoint->Position();
-        const Vec3 peak = Lerp(start, Position(), 0.5f) + Axis::Up * animationYOffset;
-        SceneObject& bill = moneyObjectToAnimation.Copy(start);
-        Tweens::Path(bill, {peak, Position()}, animationItemDuration).OnComplete(&bill, [&bill] {
-            bill.SetActive(false).Destroy();
-        });
+        SceneObject& bill = moneyObjectToAnimation.Copy(player->topReceivePoint->Position());
+        AnimationHelper::DoBringMoveObject(bill, Position(), animationYOffset, animationItemDuration, true)
+            .OnComplete(&bill, [&bill] { bill.SetActive(false).Destroy(); });
         ToSdk::VibrationsManagerNew::VibrateLight();
         co_await Delay(delayBetweenItems);
     }

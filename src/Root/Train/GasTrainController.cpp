@@ -125,10 +125,14 @@ void GasTrainController::TakeNozzleFromCar() {
 }
 
 void GasTrainController::ReturnNozzle(bool isLastCar) {
-    if (!IsAnyNozzleOut())
-        isLastCar ? CompleteTrain() : CompleteStep();
-    else if (TakeFirstTime())
-        PointAtRightHolder(ReturnNozzleGoal);
+    if (IsAnyNozzleOut()) {
+        if (TakeFirstTime())
+            PointAtRightHolder(ReturnNozzleGoal);
+    } else if (isLastCar) {
+        CompleteTrain();
+    } else {
+        CompleteStep();
+    }
 }
 
 void GasTrainController::SetHoldersLocked(bool isLocked) {

@@ -53,8 +53,12 @@ void PushesController::SendPushes() {
     if (!PushesManager::IsPushesEnable())
         return RemoveAllNotifications();
     bool& isInitialized = Slot<State>()._isInitialized;
-    if (Services().device.IsAndroid())
-        isInitialized ? SendAndroidPush() : InitAndroid();
+    if (Services().device.IsAndroid()) {
+        if (isInitialized)
+            SendAndroidPush();
+        else
+            InitAndroid();
+    }
     isInitialized = true;
 }
 

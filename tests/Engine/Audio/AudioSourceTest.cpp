@@ -125,7 +125,10 @@ TEST_F(AudioSourceTest, WithoutADeviceNothingIsSynthesised) {
     Restart();
     bool isMade = false;
     auto& silent = Spawn<AudioSource>();
-    silent.PlayOneShot({"Costly", 1, [&](float) { return isMade = true, Samples(); }});
+    silent.PlayOneShot({"Costly", 1, [&](float) {
+                            isMade = true;
+                            return Samples();
+                        }});
     Frame(2);
     EXPECT_TRUE(silent.IsPlaying());
     runtime.reset();

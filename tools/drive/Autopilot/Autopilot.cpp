@@ -92,7 +92,10 @@ bool Autopilot::TryMenus() {
     _nextUseOfMenus = _driver.Elapsed() + 10;
     if (!WalkerFor(10, [] { return false; }).StepAside())
         return true;
-    mustTravel ? ChooseMap(_driver, _finger, map->Id()) : BuyUpgrade(_driver, _finger, *upgrade);
+    if (mustTravel)
+        ChooseMap(_driver, _finger, map->Id());
+    else
+        BuyUpgrade(_driver, _finger, *upgrade);
     return true;
 }
 
@@ -113,8 +116,10 @@ std::optional<Errand> Autopilot::ChooseErrand() {
         const double weight = 1 + (now - memory.offeredSince) / 60;
         const double seconds = 2 + _lot->DistanceTo(*errand.station) / 3;
         if (const double rate = errand.worth * weight / seconds;
-            rate > bestRate && now >= memory.shunnedUntil)
-            bestRate = rate, best = errand;
+            rate > bestRate && now >= memory.shunnedUntil) {
+            bestRate = rate;
+            best = errand;
+        }
     }
     return best;
 }

@@ -66,8 +66,12 @@ Terrain::Terrain(const Lot& lot, Vec2 towards, float margin, const Collider* wel
     for (const Collider* collider : Physics::AllColliders()) {
         const Bounds bounds = collider->Bounds();
         if (collider != welcome && covered.Overlaps(bounds) && IsAtBodyHeight(bounds) &&
-            !collider->HasTag(Tags::Dollar) && !collider->GetObject().IsUnder(lot.Player().GetObject()))
-            collider->IsTrigger() ? AddTrigger(*collider) : AddSolid(*collider);
+            !collider->HasTag(Tags::Dollar) && !collider->GetObject().IsUnder(lot.Player().GetObject())) {
+            if (collider->IsTrigger())
+                AddTrigger(*collider);
+            else
+                AddSolid(*collider);
+        }
     }
     AddTraffic();
 }
@@ -135,8 +139,10 @@ Terrain::Search Terrain::Explore(const std::function<float(Vec2)>& remaining) co
         if (isSettled[cell])
             continue;
         isSettled[cell] = true;
-        if (const float left = remaining(MiddleOf(cell)); left < least)
-            least = left, search.end = cell;
+        if (const float left = remaining(MiddleOf(cell)); left < least) {
+            least = left;
+            search.end = cell;
+        }
 
         for (const glm::ivec2& step :
              {glm::ivec2{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}) {

@@ -102,7 +102,7 @@ float Walker::Stride() const {
 
 /// Takes one frame. Up on the stick is away from the camera.
 void Walker::Steer(Vec2 direction) {
-    const Engine::Camera* camera = Ref<Engine::Camera>(Engine::Camera::Main()).Get();
+    const Ref<Camera> camera = Camera::Main();
     const float yaw = camera ? YawOf(camera->GetObject().Forward()) : 0;
     _finger.PushStick(OnGround(FromYaw(-yaw) * AtHeight(direction)));
     _driver.Frame();

@@ -45,9 +45,9 @@ void EntityController::ChangeState(Common::States::EntityState* state) {
         _currentState->OnExitState();
     _currentState = state;
     if (!state) {
-        constexpr auto message = "No state for worker task";
-        Log::Error("Worker", message);
-        throw InvalidOperationError(message);
+        constexpr auto Message = "No state for worker task";
+        Log::Error("Worker", Message);
+        throw InvalidOperationError(Message);
     }
     state->OnInitState();
 }

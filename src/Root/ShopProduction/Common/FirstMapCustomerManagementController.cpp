@@ -40,11 +40,11 @@ FirstMapCustomerManagementController::GenerateTrainShopCustomers(int count) {
     while (std::ssize(customers) < count) {
         const auto task = shopController->TryGetShopAccessTask(true);
         if (!task) {
-            constexpr auto message = "Cannot generate shop train tasks";
+            constexpr auto Message = "Cannot generate shop train tasks";
             TarvexSdk::Metrics::MetricsManager::AddEvent(
                 "CustomersManagementController_GenerateTrainShopCustomers_NoTasks");
-            Log::Info(message);
-            throw InvalidOperationError(message);
+            Log::Info(Message);
+            throw InvalidOperationError(Message);
         }
         customers.emplace_back(GenerateCustomer(entry, task))->GenerationPosition = entry;
     }

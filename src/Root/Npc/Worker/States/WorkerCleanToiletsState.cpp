@@ -50,7 +50,10 @@ void WorkerCleanToiletsState::Decide(Job& task) {
         return;
     }
     task.State = GoingToTrash;
-    IsCarrying() ? WalkToDump(task.Trash) : Finish();
+    if (IsCarrying())
+        WalkToDump(task.Trash);
+    else
+        Finish();
 }
 
 } // namespace Root::Npc::Worker::States

@@ -43,7 +43,10 @@ void WorkerMoveFromProducerState::Decide(Job& task) {
     if (Worker().RoomFor(task.ProductType) > 0 && TryGoToNextProducer(task))
         return;
     task.State = GoingToTarget;
-    IsCarrying() ? WalkToDump(task.Target) : Finish();
+    if (IsCarrying())
+        WalkToDump(task.Target);
+    else
+        Finish();
 }
 
 } // namespace Root::Npc::Worker::States
