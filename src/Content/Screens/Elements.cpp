@@ -2,6 +2,7 @@
 
 #include "Content/Templates/MoneyPictures.h"
 #include "Root/Animations/RotationAnimationController.h"
+#include "Root/Economy/CurrencyViewChangerImage.h"
 #include "Root/Progress/MapsManager.h"
 #include "TarvexSdk/Language/Phrases.h"
 

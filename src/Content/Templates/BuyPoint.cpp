@@ -8,6 +8,7 @@
 #include "Content/Templates/MoneyPictures.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Graphics/WorldText.h"
+#include "Root/Economy/CurrencyViewChangerSprite.h"
 
 namespace Content::Templates {
 

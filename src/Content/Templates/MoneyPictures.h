@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Root/Economy/CurrencyViewChanger.h"
+#include "Root/Economy/CurrencyLooks.h"
 
 namespace Content::Templates {
 

@@ -1,6 +1,6 @@
 #include "Root/Common/RandomMaterialSelector.h"
 #include "Root/Common/SimpleFollowController.h"
-#include "Root/Economy/CurrencyViewChanger.h"
+#include "Root/Economy/CurrencyViewChangerMaterial.h"
 #include "Root/Helpers/DistanceHelper.h"
 #include "Root/Helpers/LayersHelper.h"
 #include "Root/Helpers/RecorderHelper.h"
