@@ -16,7 +16,7 @@ void LoggedHaptics::Initialize() {
 
 void LoggedHaptics::Play(Platform::HapticPreset preset) {
     constexpr std::array Names = {"Light impact", "Medium impact", "Heavy impact", "Failure"};
-    Log::Info("haptics", Names.at(size_t(preset)));
+    Log::Info("haptics", Names.at(std::size_t(preset)));
 }
 
 void LoggedHaptics::Vibrate(std::chrono::milliseconds duration) {

@@ -52,7 +52,7 @@ Names Quoted(const std::string& code, const std::string& shape) {
             line.substr(line.find_first_not_of(' ')).starts_with("//"))
             continue;
         const auto pieces = Split(line, '"');
-        for (size_t index = 1; index < pieces.size(); index += 2)
+        for (std::size_t index = 1; index < pieces.size(); index += 2)
             if (std::regex_match(pieces[index].begin(), pieces[index].end(), pattern))
                 names.emplace(pieces[index]);
     }

@@ -27,7 +27,7 @@ struct LoopbackServer::State {
         response.status = status;
         if (fault == Fault::Reset)
             response.set_content_provider(100, "text/plain",
-                                          [](size_t, size_t, httplib::DataSink&) { return false; });
+                                          [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
         else
             response.set_content(body, "application/json");
     }

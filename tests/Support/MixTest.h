@@ -20,9 +20,9 @@ protected:
         return heard;
     }
 
-    static Samples Side(const Samples& sound, size_t channel) {
+    static Samples Side(const Samples& sound, std::size_t channel) {
         Samples side;
-        for (size_t i = channel; i < sound.values.size(); i += 2)
+        for (std::size_t i = channel; i < sound.values.size(); i += 2)
             side.values.push_back(sound.values[i]);
         return side;
     }
@@ -30,7 +30,7 @@ protected:
     /// The largest jump from one sample of the left side to the next.
     static float LargestStep(const Samples& sound) {
         float largest = 0;
-        for (size_t i = 2; i < sound.values.size(); i += 2)
+        for (std::size_t i = 2; i < sound.values.size(); i += 2)
             largest = std::max(largest, std::abs(sound.values[i] - sound.values[i - 2]));
         return largest;
     }

@@ -69,7 +69,7 @@ TEST_F(OutsideServicesTest, TheRatingFlowMarksTheGameRatedWhateverComesOfIt) {
         const char* platform;
         ReviewError request;
         ReviewError launch;
-        size_t launches;
+        std::size_t launches;
         const char* lastMetric;
     } cases[] = {
         {"Android", {}, {}, 1, "StartStoreReviewFlow"},

@@ -32,21 +32,19 @@ Shape WallRun(float length, WallKind kind, Color trim) {
                             {height + 0.15f, post - 0.08f, post - 0.08f}})
                    .At(length / 2, 0, 0)
                    .Mirrored()};
-    if (const int count = static_cast<int>(length / 2.4f); kind == WallKind::Windows && count > 0)
-        wall += Window(trim)
-                    .At(0, 1.5f, -thick / 2 - Lift)
-                    .Row(count, {length / static_cast<float>(count), 0, 0})
-                    .MirroredZ();
+    if (const int count = int(length / 2.4f); kind == WallKind::Windows && count > 0)
+        wall +=
+            Window(trim).At(0, 1.5f, -thick / 2 - Lift).Row(count, {length / float(count), 0, 0}).MirroredZ();
     return wall;
 }
 
 std::pair<Color, Color> TileColors(Room room) {
-    constexpr std::uint32_t tiles[RoomCount][2] = {{0xfdebc4, 0xf6d9a0},
+    constexpr std::uint32_t Tiles[RoomCount][2] = {{0xfdebc4, 0xf6d9a0},
                                                    {0xfff6e8, 0xf9cdc0},
                                                    {0xeef1f4, 0xc9d3de},
                                                    {0xe6f6fb, 0xb9e3f2},
                                                    {0xe9e0fb, 0xd2c3f5}};
-    const auto [light, dark] = tiles[static_cast<int>(room)];
+    const auto [light, dark] = Tiles[int(room)];
     return {Color::Hex(light), Color::Hex(dark)};
 }
 
@@ -100,7 +98,7 @@ MeshPtr Floor(Vec2 size, Room room) {
 }
 
 MeshPtr RoomSign(Room room, Setting setting) {
-    return OnceEachLevel(setting, static_cast<int>(room) + 1, RoomCount, [](Setting where, int number) {
+    return OnceEachLevel(setting, int(room) + 1, RoomCount, [](Setting where, int number) {
         const Shape board{Extrusion(Rectangle(2.4f, 1.44f, 0.24f), 0.2f, Trim(where), 0.05f),
                           Panel(2.14f, 1.18f, White, 0.17f).At(0, 0, -0.1f - Lift),
                           Emblem(static_cast<Room>(number - 1), Trim(where)).At(0, 0, -0.1f - 2 * Lift)};

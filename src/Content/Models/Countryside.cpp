@@ -78,7 +78,7 @@ MeshPtr Tree(int variant) {
 
 MeshPtr PineTree(int variant) {
     return OnceEach(variant, 3, [](int i) {
-        const Color color = Pine.Mixed(Leaf, 0.25f * static_cast<float>(i));
+        const Color color = Pine.Mixed(Leaf, 0.25f * float(i));
         const Shape tier =
             Lathe(color, 7, {{1.15f, 0}, {0, 1.7f}}).Dented(0.06f, i).Flat().Shaded(0.82f, 0, 1);
         return Standing({Trunk(0.8f), tier.Up(0.7f), tier.Scaled(0.8f).Yaw(25).Up(1.65f),
@@ -112,7 +112,7 @@ MeshPtr Rock(Setting setting, int variant) {
     return OnceEachLevel(setting, std::abs(variant) % 3 + 1, 3, [](Setting where, int seed) {
         const Color color = where == Setting::Country ? Stone : Sandstone;
         return Standing(
-            {Lump({0.7f, 0.4f + 0.1f * static_cast<float>(seed), 0.58f}, color, seed).Up(0.2f),
+            {Lump({0.7f, 0.4f + 0.1f * float(seed), 0.58f}, color, seed).Up(0.2f),
              Lump({0.3f, 0.24f, 0.28f}, color.Lighter(0.15f), seed + 5, 5).At(0.72f, 0.06f, -0.3f)});
     });
 }

@@ -39,7 +39,7 @@ Shape WindWheel() {
 
 MeshPtr Cactus(int variant) {
     return OnceEach(variant, 3, [](int i) {
-        const float height = 2.8f - 0.35f * static_cast<float>(i);
+        const float height = 2.8f - 0.35f * float(i);
         return Standing(
             {Lathe(CactusGreen, 7,
                    {{0.3f, 0},
@@ -106,9 +106,8 @@ MeshPtr Mesa(int variant) {
         const auto butte = [&](Vec3 scale, int seed) {
             return rock.Dented(0.13f, seed).Scaled(scale).Flat();
         };
-        return Standing(
-            {butte({1, 0.8f + 0.15f * static_cast<float>(i), 0.85f}, i),
-             butte({0.42f, 0.55f, 0.42f}, i + 3).At(2.7f, 0, -1).Yaw(static_cast<float>(65 * i))});
+        return Standing({butte({1, 0.8f + 0.15f * float(i), 0.85f}, i),
+                         butte({0.42f, 0.55f, 0.42f}, i + 3).At(2.7f, 0, -1).Yaw(float(65 * i))});
     });
 }
 

@@ -52,7 +52,7 @@ MeshPtr Grill(int level) {
 
 Vec3 GrillPlacePoint(int index) {
     const float grate = index % 8 < 4 ? -0.575f : 0.575f;
-    return {grate + 0.28f * (static_cast<float>(index % 4) - 1.5f), GrateHeight + 3 * Lift, -0.05f};
+    return {grate + 0.28f * (float(index % 4) - 1.5f), GrateHeight + 3 * Lift, -0.05f};
 }
 
 MeshPtr BoxingTable(int level) {

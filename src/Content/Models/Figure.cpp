@@ -59,14 +59,14 @@ struct Poser {
                     walking = animator.Weight("State", WalkingState);
         const float step = animator.Cycle(0.7f + 1.2f * animator.GetFloat("Animation Speed") + 0.2f * speed);
         // Each figure keeps its own time, so that a queue does not breathe as one.
-        const double time = Clock::Time() + static_cast<double>(animator.GetObject().Id() % 97);
+        const double time = Clock::Time() + double(animator.GetObject().Id() % 97);
         return {.walking = walking,
                 .sitting = animator.Weight("State", SittingState),
                 .carrying = animator.Eased("HandWave"),
                 .stride = walking * std::sin(step),
                 .haste = Clamp01((speed - 1.5f) / 3),
-                .breath = (1 - walking) * static_cast<float>(std::sin(2.6 * time)),
-                .glance = (1 - walking) * static_cast<float>(std::pow(std::sin(0.7 * time), 5))};
+                .breath = (1 - walking) * float(std::sin(2.6 * time)),
+                .glance = (1 - walking) * float(std::pow(std::sin(0.7 * time), 5))};
     }
 };
 

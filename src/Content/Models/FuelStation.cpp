@@ -97,7 +97,7 @@ MeshPtr Pump(Setting setting) {
 }
 
 Vec3 PumpHolderPoint(int index, int count) {
-    const float x = count > 1 ? static_cast<float>(2 * index) / static_cast<float>(count - 1) - 1 : -1;
+    const float x = count > 1 ? float(2 * index) / float(count - 1) - 1 : -1;
     return {x, IslandHeight, x == 0 ? -0.25f : -0.1f};
 }
 

@@ -27,7 +27,7 @@ MeshPtr HotDogBox();
 inline const Vec3 HotDogBoxSize{0.8f, 0.34f, 0.62f};
 /// Where the hot dog `index` (0 to 3) lies in its box: turned by a yaw of 90, at `HotDogInBoxScale`.
 inline Vec3 HotDogInBoxPoint(int index) {
-    return {0.18f * static_cast<float>(index) - 0.27f, 0.2f, 0};
+    return {0.18f * float(index) - 0.27f, 0.2f, 0};
 }
 inline constexpr float HotDogInBoxScale = 0.7f;
 

@@ -14,7 +14,7 @@ Shape Between(const Shape& shape, Vec2 from, Vec2 to) {
 Outline Blot(float radius, int seed) {
     Outline outline = Circle(radius, 16);
     for (Vec2& point : outline) {
-        const float angle = std::atan2(point.y, point.x), phase = static_cast<float>(seed) * 2.4f;
+        const float angle = std::atan2(point.y, point.x), phase = float(seed) * 2.4f;
         point *= 0.88f + 0.1f * std::sin(2 * angle + phase) + 0.08f * std::sin(3 * angle - 2 * phase);
     }
     return outline;
@@ -33,15 +33,15 @@ Shape Frond(float length, float width, Color color) {
 Shape Lump(Vec3 radii, Color color, int seed, int sides) {
     return Ball(1, color, sides)
         .Dented(0.09f, seed)
-        .Yaw(static_cast<float>(seed * 47))
+        .Yaw(float(seed * 47))
         .Scaled(radii)
         .Flat()
         .Shaded(0.8f, -radii.y, radii.y / 2);
 }
 
 Shape StripedAwning(float length, Color color) {
-    const int count = 2 * static_cast<int>(length / 0.8f) + 1;
-    const float width = length / static_cast<float>(count), half = width / 2;
+    const int count = 2 * int(length / 0.8f) + 1;
+    const float width = length / float(count), half = width / 2;
     Shape awning;
     for (int i = 0; i < count; ++i) {
         const Color stripe = i % 2 == 0 ? color : White;
@@ -49,7 +49,7 @@ Shape StripedAwning(float length, Color color) {
             {{-half, 0}, {half, 0}, {half, -0.14}, {half / 2, -0.24}, {-half / 2, -0.24}, {-half, -0.14}},
             stripe);
         const Shape cloth = Panel(width, 1, stripe).Up(-0.5f).Pitch(64) + scallop.At(0, -0.438f, -0.899f);
-        awning += cloth.At(half + width * static_cast<float>(i) - length / 2, 0, 0);
+        awning += cloth.At(half + width * float(i) - length / 2, 0, 0);
     }
     return awning;
 }

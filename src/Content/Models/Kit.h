@@ -49,7 +49,7 @@ MeshPtr OnceEach(Variant variant, int count, Build build) {
             all.push_back(Shape(build(static_cast<Variant>(i))).ToMesh());
         return all;
     }();
-    return meshes[(static_cast<int>(variant) % count + count) % count];
+    return meshes[(int(variant) % count + count) % count];
 }
 
 /// As `Once`, for a model that differs between the settings.
@@ -61,7 +61,7 @@ MeshPtr OnceEach(Setting setting, Build build) {
 /// As `Once`, for a model with levels from 1 to `top` in each setting. Other levels give the nearest.
 template <class Build>
 MeshPtr OnceEachLevel(Setting setting, int level, int top, Build build) {
-    const int variant = 2 * (std::clamp(level, 1, top) - 1) + static_cast<int>(setting);
+    const int variant = 2 * (std::clamp(level, 1, top) - 1) + int(setting);
     return OnceEach(variant, 2 * top, [&](int i) { return build(static_cast<Setting>(i % 2), i / 2 + 1); });
 }
 

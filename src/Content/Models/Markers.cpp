@@ -32,7 +32,7 @@ Shape Coins(int count) {
     Shape pile;
     for (int i = 0; i < count; ++i)
         pile += Cylinder(0.17f, 0.07f, i % 2 == 0 ? Yellow : Orange)
-                    .At(0.02f * static_cast<float>(i % 2), 0.07f * static_cast<float>(i), 0);
+                    .At(0.02f * float(i % 2), 0.07f * float(i), 0);
     return pile;
 }
 

@@ -86,7 +86,7 @@ Shape Surround(const Rect& area, const Rect& hole, float corner, Color color, Le
     const auto outer = RoundOutline(area, corner, level);
     const auto inner = RoundOutline(hole, std::max(0.f, corner - (hole.x - area.x)), level);
     Shape surround;
-    for (size_t i = 0, before = outer.size() - 1; i < outer.size(); before = i++)
+    for (std::size_t i = 0, before = outer.size() - 1; i < outer.size(); before = i++)
         surround.AddFace({outer[before], outer[i], inner[i], inner[before]}, color);
     return surround;
 }

@@ -18,7 +18,7 @@ Shape Balloon(Color color, Vec3 at) {
 
 Shape BedPlants(Setting setting, int variant) {
     if (setting == Setting::Desert)
-        return Plants::BarrelCactus().Scaled({1, 1.4f - 0.2f * static_cast<float>(variant), 1}) +
+        return Plants::BarrelCactus().Scaled({1, 1.4f - 0.2f * float(variant), 1}) +
                Plants::BarrelCactus().Scaled(0.5f).At(0, 0, 0.68f).Around(3 + variant);
     constexpr Color petals[] = {Pink, Yellow, Coral};
     return Plants::FlowerClump(White).Up(0.12f) +
@@ -30,9 +30,9 @@ Shape BedPlants(Setting setting, int variant) {
 MeshPtr Bunting(float length, Setting setting) {
     constexpr float Height = 4.3f, Sag = 0.55f;
     const Color colors[] = {Trim(setting), Yellow, Sky, White, Pink};
-    const int count = static_cast<int>(length / 0.62f);
+    const int count = int(length / 0.62f);
     const auto knot = [&](int i) {
-        const float along = 2 * static_cast<float>(i) / static_cast<float>(count) - 1;
+        const float along = 2 * float(i) / float(count) - 1;
         return Vec3(along * length / 2, Height - Sag * (1 - along * along), 0);
     };
     Shape bunting = (Lathe(White, 6, {{0.16f, 0}, {0.07f, 0.3f}, {0.06f, Height}}) +
@@ -96,7 +96,7 @@ MeshPtr SteppingStones(Setting setting) {
         Shape stones;
         for (int i = 0; i < 4; ++i)
             stones += Decal(Blot(0.42f, i), where == Setting::Country ? Pavement : Sandstone.Lighter(0.3f))
-                          .At(0.92f * (static_cast<float>(i) - 1.5f), i % 2 == 0 ? 0.1f : -0.1f, 0);
+                          .At(0.92f * (float(i) - 1.5f), i % 2 == 0 ? 0.1f : -0.1f, 0);
         return stones.Laid().Up(0.01f);
     });
 }

@@ -35,7 +35,7 @@ MeshPtr ShopShelf(int variant) {
 }
 
 Vec3 ShelfPlacePoint(int bay, int place) {
-    const auto step = static_cast<float>(place);
+    const auto step = float(place);
     return {bay == 0 ? -BayOffset : BayOffset, FirstStep + StepRise * step, StepDepth * (step - 1) - 0.02f};
 }
 

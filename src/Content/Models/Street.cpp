@@ -172,8 +172,7 @@ MeshPtr Fence(Vec2 from, Vec2 to, Setting setting) {
     const Shape post =
         Loft(painted ? White : Bark, {{0, 0.2f, 0.2f}, {0.95f, 0.2f, 0.2f}, {1.1f, 0, 0}}).Flat();
     const Shape rails = Box({length, 0.15f, 0.09f}, painted ? Cream : Wood).Row(2, {0, 0.36f, 0}).Up(0.5f);
-    return Standing(Between(post.Row(static_cast<int>(spans) + 1, {length / spans, 0, 0}) + rails, from, to))
-        .ToMesh();
+    return Standing(Between(post.Row(int(spans) + 1, {length / spans, 0, 0}) + rails, from, to)).ToMesh();
 }
 
 } // namespace Content::Models

@@ -150,12 +150,12 @@ Shape Limousine() {
 Shape Shell(int variant) {
     const Color paint = Paints[variant % CarPaintCount];
     constexpr Shape (*Bodies[])(Color) = {Hatchback, Saloon, Pickup, Camper, OffRoader, Sports};
-    const auto body = static_cast<std::size_t>(variant / CarPaintCount);
+    const auto body = std::size_t(variant / CarPaintCount);
     return body < std::size(Bodies) ? Bodies[body](paint) : Limousine();
 }
 
 int ShellVariant(CarBody body, int paint) {
-    return static_cast<int>(body) * CarPaintCount + std::abs(paint) % CarPaintCount;
+    return int(body) * CarPaintCount + std::abs(paint) % CarPaintCount;
 }
 
 Shape Wheel() {

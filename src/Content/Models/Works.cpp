@@ -77,9 +77,9 @@ Shape Wheelbarrow() {
 
 /// Along X, centred, with a peg at its western end and at every few steps.
 Shape TapeRun(float length) {
-    const int pegs = std::max(1, static_cast<int>(length / 2.6f));
-    const int stripes = static_cast<int>(length / 0.9f);
-    const float span = length / static_cast<float>(pegs), stripe = length / static_cast<float>(2 * stripes);
+    const int pegs = std::max(1, int(length / 2.6f));
+    const int stripes = int(length / 0.9f);
+    const float span = length / float(pegs), stripe = length / float(2 * stripes);
     const Shape pair =
         Panel(stripe, 0.14f, Yellow).At(-stripe / 2, 0, 0) + Panel(stripe, 0.14f, Ink).At(stripe / 2, 0, 0);
     return pair.Row(stripes, {2 * stripe, 0, 0}).Laid().Up(0.3f) +
@@ -93,8 +93,7 @@ Shape TapeRun(float length) {
 MeshPtr SiteGround(Vec2 size, Setting setting) {
     const Color earth = setting == Setting::Country ? Color::Hex(0xc99f6b) : Color::Hex(0xdba56e);
     const float least = std::min(size.x, size.y);
-    const Shape track =
-        Panel(0.14f, 0.34f, earth.Darker(0.09f)).Row(static_cast<int>(least * 2.2f), {0.3f, 0, 0});
+    const Shape track = Panel(0.14f, 0.34f, earth.Darker(0.09f)).Row(int(least * 2.2f), {0.3f, 0, 0});
     return Shape{
         Panel(size.x, size.y, earth, 0.5f),
         Decal(Blot(least * 0.2f, 1), earth.Lighter(0.12f)).At(Vec3(size * Vec2(-0.2f, 0.15f), -0.003f)),

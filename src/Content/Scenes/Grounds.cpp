@@ -95,7 +95,7 @@ void AddFence(SceneObject& parent, Vec2 from, Vec2 to, Setting setting) {
 }
 
 void AddBoundary(SceneObject& parent, const SitePlan& plan) {
-    for (size_t i = 1; i < plan.fence.size(); ++i) {
+    for (std::size_t i = 1; i < plan.fence.size(); ++i) {
         AddFence(parent, plan.fence[i - 1], plan.fence[i], plan.setting);
         AddBarrier(parent, plan.fence[i - 1], plan.fence[i]);
     }

@@ -22,7 +22,7 @@ namespace {
 constexpr float HalfPumpBay = 1.65f;
 constexpr float HalfParkingBay = 1.5f;
 /// The first pumps are bought within minutes, and need no padlock to say when.
-constexpr size_t FirstLockedPump = 2;
+constexpr std::size_t FirstLockedPump = 2;
 const Vec3 ParkingBuyPlace{-3.4f, 0, SitePlan::ParkingIslandOffset - 0.5f};
 
 Rect Across(float south, float north) {
@@ -53,7 +53,7 @@ void AddIsland(SceneObject& parent, const Rect& island, float plantedLength, Set
     AddShrubs(parent, planted, setting);
 }
 
-void AddPumpBay(SceneObject& parent, size_t number) {
+void AddPumpBay(SceneObject& parent, std::size_t number) {
     AddFlatModel(
         parent,
         Shape{Wear({0.6f, 0}, 3 * int(number)), BayOutline({0, 0}, Yellow), Arrow({4.1f, 0}, 90)}.ToMesh());
@@ -65,7 +65,7 @@ void AddPumpBay(SceneObject& parent, size_t number) {
 }
 
 /// The first pump stands on the plaza, and its bay is open from the start.
-void AddPumpGround(Structure& structure, size_t index, Setting setting) {
+void AddPumpGround(Structure& structure, std::size_t index, Setting setting) {
     if (index == 0) {
         Templates::AddProp(structure.AreaOnlyAt(0), WrappedFitting(), {0, 0, 3.55f});
         return AddPumpBay(structure.Object(), 1);
@@ -91,7 +91,7 @@ void AddParkingGround(SceneObject& row, Setting setting) {
 std::vector<Templates::Pump> AddPumpRows(SceneObject& parent, const SitePlan& plan) {
     std::vector<Templates::Pump> pumps;
     for (const auto& [id, row, fuels] : plan.pumps) {
-        const size_t index = pumps.size();
+        const std::size_t index = pumps.size();
         pumps.push_back(Templates::AddPump(parent, id, int(index) + 1, {0, 0, row}, fuels, plan.setting));
         AddPumpGround(pumps.back().structure, index, plan.setting);
         if (index >= FirstLockedPump)
@@ -108,7 +108,7 @@ void AddParkingRows(SceneObject& parent, const SitePlan& plan) {
         AddBed(structure, Across(0.35f - HalfParkingBay, north), plan.setting);
 
         SceneObject& bought = structure.Area();
-        for (size_t i = 0; i < rows.size(); ++i) {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
             const Vec3 carPoint{0, 0, rows[i] - rows.front()};
             AddParkingGround(bought.AddChild("Ground", carPoint), plan.setting);
             Templates::AddParkingPlace(bought, carPoint, SitePlan::ParkingIslandOffset,

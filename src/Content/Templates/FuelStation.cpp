@@ -29,11 +29,11 @@ constexpr float TankerScale = 0.86f;
 const Vec3 TankerHolderPlace{-0.8f, 0, -1.55f};
 
 void AddHolders(GasPumpController& pump, const std::vector<Models::Fuel>& fuels) {
-    const int count = static_cast<int>(fuels.size());
+    const int count = int(fuels.size());
     // Three stand so close that only a narrow trigger keeps the player from touching two at once.
     const float reach = count < 3 ? 0.8f : 0.25f;
     for (const Models::Fuel fuel : fuels) {
-        const Vec3 place = Models::PumpHolderPoint(static_cast<int>(pump.nozzleHolders.size()), count);
+        const Vec3 place = Models::PumpHolderPoint(int(pump.nozzleHolders.size()), count);
         pump.nozzleHolders.emplace_back(AddNozzleHolder(pump.GetObject(), place, fuel, reach));
     }
 }

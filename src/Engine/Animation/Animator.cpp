@@ -14,7 +14,7 @@ private:
 
     void BeforeDrawing() override {
         // By index, since a poser may switch objects on and off.
-        for (size_t i = 0; i < all.size(); ++i)
+        for (std::size_t i = 0; i < all.size(); ++i)
             Guarded("a poser", [&] { all[i]->Pose(); });
     }
 };

@@ -22,7 +22,7 @@ float AudioClip::Length() const {
 Samples AudioClip::Render() const {
     if (_definition && _definition->recipe)
         return _definition->recipe(Length());
-    return {.values = std::vector<float>(size_t(Length() * SampleRate))};
+    return {.values = std::vector<float>(std::size_t(Length() * SampleRate))};
 }
 
 } // namespace Engine

@@ -46,7 +46,7 @@ private:
     void OnEnable() override;
     void OnDisable() override { Stop(); }
 
-    size_t _nextVariant = 0;
+    std::size_t _nextVariant = 0;
     double _clipEndTime = 0;
     double _oneShotsEndTime = 0;
 };

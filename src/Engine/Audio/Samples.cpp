@@ -13,10 +13,10 @@ float Samples::Peak() const {
 }
 
 float Samples::Loudness() const {
-    const auto window = size_t(SampleRate / 20 * channels);
+    const auto window = std::size_t(SampleRate / 20 * channels);
     double energy = 0;
     double most = 0;
-    for (size_t i = 0; i < values.size(); ++i) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
         energy += values[i] * values[i];
         if (i >= window)
             energy -= values[i - window] * values[i - window];

@@ -13,7 +13,7 @@ struct Samples {
     int channels = 1;
     std::vector<float> values;
 
-    size_t FrameCount() const { return values.size() / size_t(channels); }
+    std::size_t FrameCount() const { return values.size() / std::size_t(channels); }
     float Seconds() const { return float(FrameCount()) / SampleRate; }
 
     /// The largest size of any value.

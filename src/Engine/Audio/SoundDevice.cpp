@@ -13,7 +13,7 @@
 namespace Engine {
 namespace {
 
-constexpr size_t MaxChannels = 48;
+constexpr std::size_t MaxChannels = 48;
 
 ALuint MakeBuffer(const AudioClip& clip) {
     const Samples samples = clip.Render();
@@ -149,7 +149,7 @@ void SoundDevice::SetPaused(bool paused) {
 }
 
 Samples SoundDevice::Capture(float seconds) {
-    const auto frames = size_t(std::lround(seconds * SampleRate));
+    const auto frames = std::size_t(std::lround(seconds * SampleRate));
     Samples mixed{2, std::vector<float>(frames * 2)};
     alcRenderSamplesSOFT(_context->device, mixed.values.data(), ALCsizei(frames));
     return mixed;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Math.h"
 #include "Engine/Text/Bitmap.h"
 
 #include <glm/vec2.hpp>
@@ -17,10 +18,10 @@ namespace Engine {
 struct DrawList {
     struct Vertex {
         /// Screen pixels from the bottom left.
-        glm::vec2 position;
+        Vec2 position;
         /// (0, 0) is the bitmap's first pixel, its top left. Sample linearly and clamp.
-        glm::vec2 uv;
-        glm::vec4 color;
+        Vec2 uv;
+        Vec4 color;
     };
 
     struct Batch {

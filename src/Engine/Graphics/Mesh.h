@@ -1,6 +1,6 @@
 #pragma once
 
-#include <glm/vec3.hpp>
+#include "Engine/Core/Math.h"
 
 #include <array>
 #include <cstdint>
@@ -10,9 +10,9 @@
 namespace Engine {
 
 struct Vertex {
-    glm::vec3 position{};
+    Vec3 position{};
     /// Of unit length.
-    glm::vec3 normal{};
+    Vec3 normal{};
     /// Red, green, blue and alpha in sRGB, as in a hex colour.
     std::array<std::uint8_t, 4> color{255, 255, 255, 255};
 };
@@ -27,19 +27,19 @@ public:
 
     const std::vector<Vertex>& Vertices() const { return _vertices; }
     const std::vector<std::uint32_t>& Indices() const { return _indices; }
-    int TriangleCount() const { return static_cast<int>(_indices.size() / 3); }
+    int TriangleCount() const { return int(_indices.size() / 3); }
 
     /// The corners of the box around the vertices; both are zero for an empty mesh.
-    const glm::vec3& Min() const { return _min; }
-    const glm::vec3& Max() const { return _max; }
-    glm::vec3 Center() const { return (_min + _max) * 0.5f; }
-    glm::vec3 Size() const { return _max - _min; }
+    const Vec3& Min() const { return _min; }
+    const Vec3& Max() const { return _max; }
+    Vec3 Center() const { return (_min + _max) * 0.5f; }
+    Vec3 Size() const { return _max - _min; }
 
 private:
     std::vector<Vertex> _vertices;
     std::vector<std::uint32_t> _indices;
-    glm::vec3 _min{};
-    glm::vec3 _max{};
+    Vec3 _min{};
+    Vec3 _max{};
 };
 
 using MeshPtr = std::shared_ptr<const Mesh>;

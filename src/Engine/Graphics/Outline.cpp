@@ -52,15 +52,14 @@ Outline Outlines::Rectangle(float width, float height, float corner) {
 Outline Outlines::Circle(float radius, int sides) {
     Outline outline;
     for (int i = 0; i < sides; ++i)
-        outline.push_back(
-            FromTop(180 + static_cast<float>(360 * i + 180) / static_cast<float>(sides), radius));
+        outline.push_back(FromTop(180 + float(360 * i + 180) / float(sides), radius));
     return outline;
 }
 
 Outline Outlines::Star(float radius) {
     Outline outline;
     for (int i = 0; i < 10; ++i)
-        outline.push_back(FromTop(static_cast<float>(36 * i), i % 2 == 0 ? radius : radius / 2));
+        outline.push_back(FromTop(float(36 * i), i % 2 == 0 ? radius : radius / 2));
     return outline;
 }
 

@@ -21,12 +21,12 @@ GridPoint OnGrid(Vec3 point) {
 
 /// A number from -1 to 1 that depends only on its arguments.
 float Noise(const GridPoint& point, int seed) {
-    auto hash = static_cast<std::uint32_t>(seed);
+    auto hash = std::uint32_t(seed);
     for (long coordinate : point) {
-        hash = (hash + static_cast<std::uint32_t>(coordinate) + 1) * 2654435761u;
+        hash = (hash + std::uint32_t(coordinate) + 1) * 2654435761u;
         hash ^= hash >> 15;
     }
-    return static_cast<float>(hash % 2001) / 1000 - 1;
+    return float(hash % 2001) / 1000 - 1;
 }
 
 glm::mat3 Turn(float degrees, Vec3 axis) {
@@ -34,7 +34,7 @@ glm::mat3 Turn(float degrees, Vec3 axis) {
 }
 
 std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.f, 1.f) * 255));
+    return std::uint8_t(std::lround(std::clamp(channel, 0.f, 1.f) * 255));
 }
 
 } // namespace
@@ -117,14 +117,14 @@ Shape Shape::Scaled(Vec3 factors) const {
 Shape Shape::Row(int count, Vec3 step) const {
     Shape row;
     for (int i = 0; i < count; ++i)
-        row += At(step * (static_cast<float>(2 * i + 1 - count) / 2));
+        row += At(step * (float(2 * i + 1 - count) / 2));
     return row;
 }
 
 Shape Shape::Around(int count) const {
     Shape ring;
     for (int i = 0; i < count; ++i)
-        ring += Yaw(static_cast<float>(360 * i) / static_cast<float>(count));
+        ring += Yaw(float(360 * i) / float(count));
     return ring;
 }
 
@@ -187,7 +187,7 @@ MeshPtr Shape::ToMesh() const {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     for (const Face& face : _faces) {
-        const auto first = static_cast<std::uint32_t>(vertices.size());
+        const auto first = std::uint32_t(vertices.size());
         std::vector<Vec3> points;
         for (const auto& [position, normal, color] : face) {
             points.push_back(position);

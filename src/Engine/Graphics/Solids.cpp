@@ -48,7 +48,7 @@ Loop Upright(const Outline& outline, float z, Color color) {
 std::vector<Hoop> Arc(float radius, float latitude, int bands) {
     std::vector<Hoop> hoops;
     for (int i = 0; i <= bands; ++i) {
-        const float share = static_cast<float>(i) / static_cast<float>(bands);
+        const float share = float(i) / float(bands);
         const float angle = glm::radians(std::lerp(latitude, 90.f, share));
         hoops.push_back({radius * std::cos(angle), radius * std::sin(angle)});
     }

@@ -7,7 +7,7 @@
 namespace Engine {
 namespace {
 
-size_t Receive(char* bytes, size_t, size_t count, void* response) {
+std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* response) {
     std::string& text = static_cast<HttpResponse*>(response)->text;
     if (text.size() + count > HttpClient::MaxAnswerBytes)
         return 0;

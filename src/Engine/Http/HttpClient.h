@@ -30,7 +30,7 @@ struct HttpResponse {
 class HttpClient {
 public:
     /// A longer answer fails its transfer.
-    static constexpr size_t MaxAnswerBytes = 1 << 20;
+    static constexpr std::size_t MaxAnswerBytes = 1 << 20;
 
     HttpClient();
     /// Abandons the transfers that still run.

@@ -19,9 +19,9 @@ enum class TouchPhase { Began, Moved, Still, Ended, Canceled };
 struct Touch {
     int id = 0;
     /// Screen pixels from the bottom left.
-    glm::vec2 position{0};
+    Vec2 position{0};
     /// The way gone since the last frame.
-    glm::vec2 delta{0};
+    Vec2 delta{0};
     TouchPhase phase = TouchPhase::Began;
     /// Whether this is the mouse and not a real finger.
     bool isMouse = false;
@@ -38,15 +38,15 @@ public:
     /// last was.
     static bool PointerPressed();
     static bool PointerHeld();
-    static glm::vec2 PointerPosition();
+    static Vec2 PointerPosition();
 
     static bool IsHeld(Key key);
     /// Whether the key is held in this frame, and was not in the last.
     static bool WentDown(Key key);
     /// -1, 0 or 1 on each axis (x right, y forward), from WASD and the arrow keys.
-    static glm::vec2 MoveAxes();
+    static Vec2 MoveAxes();
     /// The mouse's movement in this frame (x right, y up), a tenth of a unit for each pixel.
-    static glm::vec2 MouseAxes();
+    static Vec2 MouseAxes();
 
     /// A locked cursor is hidden and stays in the window. The window follows this flag.
     static void SetCursorLocked(bool locked);

@@ -12,13 +12,13 @@ public:
     /// The id of the touch that the mouse makes with its left button.
     static constexpr int MouseId = -1;
 
-    static void TouchDown(int id, glm::vec2 position);
+    static void TouchDown(int id, Vec2 position);
     /// Ignored for a touch that is not down.
-    static void TouchMove(int id, glm::vec2 position);
-    static void TouchUp(int id, glm::vec2 position);
+    static void TouchMove(int id, Vec2 position);
+    static void TouchUp(int id, Vec2 position);
     static void SetKey(Key key, bool held);
     /// Relative movement in pixels, x right and y up.
-    static void MoveMouse(glm::vec2 pixels);
+    static void MoveMouse(Vec2 pixels);
     /// Cancels every touch and lets go of every key, as when the window loses the focus.
     static void ReleaseAll();
 };

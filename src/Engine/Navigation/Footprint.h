@@ -23,7 +23,8 @@ inline Vec2 RightOf(Vec2 direction) {
 /// The ground that something covers: a rectangle, and all within `rounding` of it.
 struct Footprint {
     Vec2 center{0};
-    Vec2 halfSize{0}; ///< To the right and forward.
+    /// To the right and forward.
+    Vec2 halfSize{0};
     Vec2 forward{0, 1};
     float rounding = 0;
 

@@ -52,8 +52,8 @@ bool LaneAgent::Plan(NavigationGraph* graph) {
 }
 
 void LaneAgent::PlanSpeeds() {
-    _speedLimits.assign(size_t(_way.Length()) + 2, INFINITY);
-    for (size_t i = _speedLimits.size() - 1; i-- > 0 && !_way.IsEmpty();) {
+    _speedLimits.assign(std::size_t(_way.Length()) + 2, INFINITY);
+    for (std::size_t i = _speedLimits.size() - 1; i-- > 0 && !_way.IsEmpty();) {
         const float bend = Distance(_way.At(float(i)).heading, _way.At(float(i) + 1).heading);
         const float slowingForNext = std::sqrt(_speedLimits[i + 1] * _speedLimits[i + 1] + 2 * braking);
         _speedLimits[i] = std::min(std::sqrt(cornering / std::max(bend, 1e-3f)), slowingForNext);
@@ -61,7 +61,7 @@ void LaneAgent::PlanSpeeds() {
 }
 
 float LaneAgent::PlannedSpeed() const {
-    const auto index = size_t(_travelled);
+    const auto index = std::size_t(_travelled);
     const float here = std::min(_speedLimits[index], maxSpeed);
     return Lerp(here, std::min(_speedLimits[index + 1], maxSpeed), _travelled - float(index));
 }

@@ -19,7 +19,7 @@ constexpr float JoiningDistance = 4;
 } // namespace
 
 LaneNetwork::LaneNetwork(std::vector<Lane> lanes) : _lanes(std::move(lanes)) {
-    for (size_t lane = 0; lane < _lanes.size(); ++lane) {
+    for (std::size_t lane = 0; lane < _lanes.size(); ++lane) {
         const Track& track = _lanes[lane].track;
         for (const Place& place : PlacesUnder(track.At(0)))
             if (place.lane != lane)
@@ -36,7 +36,7 @@ void LaneNetwork::SetObstacles(std::vector<Footprint> obstacles) {
     _obstacles = std::move(obstacles);
     _blockedPlaces.clear();
     for (const Footprint& obstacle : _obstacles) {
-        for (size_t lane = 0; lane < _lanes.size(); ++lane) {
+        for (std::size_t lane = 0; lane < _lanes.size(); ++lane) {
             const Track& track = _lanes[lane].track;
             if (!track.MayBeNear(obstacle.center, Length(obstacle.Reach()) + ObstacleClearance))
                 continue;
@@ -50,7 +50,7 @@ void LaneNetwork::SetObstacles(std::vector<Footprint> obstacles) {
 
 std::vector<LaneNetwork::Place> LaneNetwork::PlacesUnder(const GroundPose& pose) const {
     std::vector<Place> places;
-    for (size_t lane = 0; lane < _lanes.size(); ++lane) {
+    for (std::size_t lane = 0; lane < _lanes.size(); ++lane) {
         const Track& track = _lanes[lane].track;
         if (!track.MayBeNear(pose.point, SameSpot))
             continue;
@@ -65,7 +65,7 @@ std::vector<LaneNetwork::Place> LaneNetwork::PlacesUnder(const GroundPose& pose)
 LaneNetwork::Place LaneNetwork::PlaceToJoin(Vec2 point) const {
     Place best;
     float leastGap = INFINITY;
-    for (size_t lane = 0; lane < _lanes.size(); ++lane) {
+    for (std::size_t lane = 0; lane < _lanes.size(); ++lane) {
         const Track& track = _lanes[lane].track;
         const float distance = track.Nearest(point);
         const float gap = Distance(track.At(distance).point, point);
@@ -101,7 +101,7 @@ std::vector<LaneNetwork::Arrival> LaneNetwork::Search(std::span<const Place> sta
         const int index = *cheapest;
         open.erase(cheapest);
         const Arrival here = arrivals[index];
-        for (size_t i = 0; i < _junctions.size(); ++i) {
+        for (std::size_t i = 0; i < _junctions.size(); ++i) {
             const Place& turnOff = _junctions[i].from;
             if (turnOff.lane != here.place.lane || turnOff.distance < here.place.distance - SameSpot)
                 continue;

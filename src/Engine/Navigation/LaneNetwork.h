@@ -28,7 +28,7 @@ public:
 
 private:
     struct Place {
-        size_t lane = 0;
+        std::size_t lane = 0;
         float distance = 0;
     };
 

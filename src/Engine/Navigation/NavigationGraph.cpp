@@ -37,7 +37,7 @@ bool IsOver(const Bounds& box, const Footprint& footprint) {
 void DrawGround(Marks& marks, const WalkMesh& ground) {
     constexpr float Height = 0.05f;
     for (const auto& polygon : ground.Polygons())
-        for (size_t i = 2; i < polygon.size(); ++i)
+        for (std::size_t i = 2; i < polygon.size(); ++i)
             marks.Triangle(AtHeight(polygon[0], Height), AtHeight(polygon[i - 1], Height),
                            AtHeight(polygon[i], Height), Color::Hex(0x22d3ee, 0.25f));
 }
@@ -48,7 +48,7 @@ void DrawLane(Marks& marks, const Lane& lane) {
         marks.Line(AtHeight(from, 0.1f), AtHeight(to, 0.1f), color);
     };
     const auto poses = lane.track.Poses();
-    for (size_t i = 1; i < poses.size(); ++i) {
+    for (std::size_t i = 1; i < poses.size(); ++i) {
         const auto& [point, heading] = poses[i];
         line(poses[i - 1].point, point);
         if (i % 20 == 0)

@@ -44,11 +44,11 @@ void SweptPath::Follow(const Track& way, float travelled) {
     }
 }
 
-SweptPath::Approach SweptPath::ApproachTo(const SweptPath& other, size_t otherCount) const {
+SweptPath::Approach SweptPath::ApproachTo(const SweptPath& other, std::size_t otherCount) const {
     if (!_bounds.Overlaps(other._bounds))
         return {};
     const std::span others(other._poses.data(), otherCount);
-    for (size_t i = 0; i < _count; ++i)
+    for (std::size_t i = 0; i < _count; ++i)
         if (std::ranges::any_of(others, [&](const GroundPose& pose) { return Touch(_poses[i], pose); }))
             return StoppingBefore(i);
     return {};
@@ -57,13 +57,13 @@ SweptPath::Approach SweptPath::ApproachTo(const SweptPath& other, size_t otherCo
 SweptPath::Approach SweptPath::ApproachTo(Vec2 point, float radius) const {
     if (!_bounds.Grown(2 * radius).Contains(AtHeight(point)))
         return {};
-    for (size_t i = 0; i < _count; ++i)
+    for (std::size_t i = 0; i < _count; ++i)
         if (IsNearSpine(_poses[i], point, Radius + radius))
             return StoppingBefore(i);
     return {};
 }
 
-SweptPath::Approach SweptPath::StoppingBefore(size_t index) const {
+SweptPath::Approach SweptPath::StoppingBefore(std::size_t index) const {
     return index == 0 ? Approach{0, true} : Approach{_ahead[index - 1], false};
 }
 

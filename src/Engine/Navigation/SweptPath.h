@@ -16,7 +16,8 @@ public:
     /// How far a car can go before it comes into something's way.
     struct Approach {
         float freeDistance = INFINITY;
-        bool isInTheWay = false; ///< Already, where it stands.
+        /// Already, where it stands.
+        bool isInTheWay = false;
 
         bool Meets() const { return !std::isinf(freeDistance); }
     };
@@ -33,14 +34,14 @@ public:
 
 private:
     static constexpr float Step = 0.5f;
-    static constexpr size_t MostPoses = 21;
+    static constexpr std::size_t MostPoses = 21;
 
-    Approach ApproachTo(const SweptPath& other, size_t otherCount) const;
-    Approach StoppingBefore(size_t index) const;
+    Approach ApproachTo(const SweptPath& other, std::size_t otherCount) const;
+    Approach StoppingBefore(std::size_t index) const;
 
     std::array<GroundPose, MostPoses> _poses;
     std::array<float, MostPoses> _ahead{};
-    size_t _count = 1;
+    std::size_t _count = 1;
     Bounds _bounds;
 };
 

@@ -17,7 +17,7 @@ Vec2 Turned(Vec2 direction, float angle) {
 Track Track::Through(std::span<const Vec2> corners, float radius) {
     Track track;
     track.Append({corners[0], Normalized(corners[1] - corners[0])});
-    for (size_t i = 1; i + 1 < corners.size(); ++i) {
+    for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
         const Vec2 in = Normalized(corners[i] - corners[i - 1]);
         const Vec2 out = Normalized(corners[i + 1] - corners[i]);
         const float turn = std::atan2(dot(out, RightOf(in)), dot(out, in));
@@ -61,7 +61,7 @@ void Track::Append(const GroundPose& pose) {
 
 void Track::Append(const Track& other, float from, float to) {
     Append(other.At(from));
-    for (size_t i = other.IndexAfter(from); i < other._poses.size() && other._distances[i] < to; ++i)
+    for (std::size_t i = other.IndexAfter(from); i < other._poses.size() && other._distances[i] < to; ++i)
         Append(other._poses[i]);
     Append(other.At(to));
 }
@@ -83,12 +83,12 @@ void Track::AppendArc(float radius, float turn) {
     }
 }
 
-size_t Track::IndexAfter(float distance) const {
-    return size_t(std::ranges::upper_bound(_distances, distance) - _distances.begin());
+std::size_t Track::IndexAfter(float distance) const {
+    return std::size_t(std::ranges::upper_bound(_distances, distance) - _distances.begin());
 }
 
 GroundPose Track::At(float distance) const {
-    const size_t next = IndexAfter(distance);
+    const std::size_t next = IndexAfter(distance);
     if (next == 0 || next == _poses.size())
         return next == 0 ? _poses.front() : _poses.back();
     const float t = (distance - _distances[next - 1]) / (_distances[next] - _distances[next - 1]);
@@ -100,7 +100,7 @@ GroundPose Track::At(float distance) const {
 float Track::Nearest(Vec2 point, float from) const {
     float nearest = from;
     float leastSquare = INFINITY;
-    for (size_t i = std::max<size_t>(IndexAfter(from), 1); i < _poses.size(); ++i) {
+    for (std::size_t i = std::max<std::size_t>(IndexAfter(from), 1); i < _poses.size(); ++i) {
         const Vec2 step = _poses[i].point - _poses[i - 1].point;
         const Vec2 offset = point - _poses[i - 1].point;
         const float t = Clamp01(dot(offset, step) / dot(step, step));

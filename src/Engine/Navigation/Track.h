@@ -41,7 +41,7 @@ public:
 private:
     void AppendLine(Vec2 to, Vec2 heading);
     void AppendArc(float radius, float turn);
-    size_t IndexAfter(float distance) const;
+    std::size_t IndexAfter(float distance) const;
 
     std::vector<GroundPose> _poses;
     std::vector<float> _distances;

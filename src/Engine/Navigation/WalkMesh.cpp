@@ -46,7 +46,7 @@ WalkMesh::~WalkMesh() = default;
 
 void WalkMesh::SetObstacles(std::span<const Footprint> obstacles) {
     std::vector<Footprint> reaching;
-    for (size_t index = 0; index < _tiles.size(); ++index) {
+    for (std::size_t index = 0; index < _tiles.size(); ++index) {
         WalkTile& tile = _tiles[index];
         reaching.clear();
         for (Footprint obstacle : obstacles) {
@@ -70,7 +70,7 @@ void WalkMesh::Rebuild(int mostTiles) {
     }
 }
 
-void WalkMesh::RebuildTile(size_t index) {
+void WalkMesh::RebuildTile(std::size_t index) {
     const WalkTile& tile = _tiles[index];
     dtNavMesh& mesh = _detour->mesh;
     mesh.removeTile(mesh.getTileRefAt(tile.column, tile.row, 0), nullptr, nullptr);
@@ -147,8 +147,8 @@ WalkMesh::Spot WalkMesh::NearestSearched(const Spot& fallback, Vec2 point) const
 /// The search goes from edge to edge of large polygons, which leaves corners in open ground.
 std::vector<Vec2> WalkMesh::CutCorners(const std::vector<Spot>& corners) const {
     std::vector<Vec2> kept;
-    for (size_t at = 0; at + 1 < corners.size();) {
-        size_t next = corners.size() - 1;
+    for (std::size_t at = 0; at + 1 < corners.size();) {
+        std::size_t next = corners.size() - 1;
         while (next > at + 1 && !IsInSight(corners[at], corners[next].point))
             --next;
         kept.push_back(corners[next].point);

@@ -39,7 +39,7 @@ public:
 private:
     struct Detour;
 
-    void RebuildTile(size_t index);
+    void RebuildTile(std::size_t index);
     Spot NearestSearched(const Spot& fallback, Vec2 point) const;
     std::vector<Vec2> CutCorners(const std::vector<Spot>& corners) const;
     bool IsInSight(const Spot& from, Vec2 to) const;
@@ -48,7 +48,7 @@ private:
     float _clearance;
     std::vector<WalkTile> _tiles;
     std::vector<std::vector<unsigned char>> _tileData;
-    std::vector<size_t> _staleTiles;
+    std::vector<std::size_t> _staleTiles;
     std::unique_ptr<Detour> _detour;
     int _version = 0;
 };

@@ -85,7 +85,7 @@ void Collider::DrawMarks(Marks& marks) const {
     const Color color = _isTrigger ? Color::Hex(0xff9f1c) : Color::Hex(0x2b2f45);
     const Volume volume = WorldVolume();
     const std::vector<Vec3> rim = Rim(volume);
-    for (size_t i = 0; i < rim.size(); ++i) {
+    for (std::size_t i = 0; i < rim.size(); ++i) {
         const Vec3 next = rim[(i + 1) % rim.size()];
         marks.Line(rim[i], next, color);
         if (_isTrigger)

@@ -30,13 +30,13 @@ std::vector<Vec3> Rope::DrawnPositions() {
     const std::span<const Vec3> now = Positions(), before = _chain.Previous();
     const bool isMoving = Clock::Time() - _lastStepTime < Clock::FixedDelta;
     std::vector<Vec3> drawn(now.size());
-    for (size_t i = 0; i < drawn.size(); ++i)
+    for (std::size_t i = 0; i < drawn.size(); ++i)
         drawn[i] = Lerp(before[i], now[i], isMoving ? Clock::StepFraction() : 1);
 
     // The pins move with every frame and the rope only with the steps, so the parts near them are led along.
     const Vec3 startLag = start.object->Position() - drawn.front(),
                endLag = end.object->Position() - drawn.back();
-    for (size_t i = 0; i < drawn.size(); ++i) {
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
         const float along = float(i) / float(drawn.size() - 1);
         drawn[i] += startLag * std::pow(1 - along, 6.f) + endLag * std::pow(along, 6.f);
     }

@@ -36,7 +36,7 @@ void RopeChain::Lay(int count, const Limits& limits) {
     // A bow to one side tells the slack which way to fall when it meets the ground.
     const Vec3 side = Normalized(cross(Axis::Up, to - from + Axis::Right * 0.01f));
     _positions.resize(std::max(count, 4));
-    for (size_t i = 0; i < _positions.size(); ++i) {
+    for (std::size_t i = 0; i < _positions.size(); ++i) {
         const float along = float(i) / float(_positions.size() - 1);
         _positions[i] = Lerp(from, to, along) + (side * 0.2f - Axis::Up) * sag * std::sin(along * Pi);
     }
@@ -56,17 +56,17 @@ void RopeChain::Step(const Limits& limits, float seconds) {
         LeadOut(_positions[1], limits.start, spacing);
         LeadOut(_positions.end()[-2], limits.end, spacing);
         // Links that share no particle do not wait for each other, so every other one is taken in turn.
-        for (const size_t firstLink : {0, 1}) {
+        for (const std::size_t firstLink : {0, 1}) {
             KeepSpacing(spacing, firstLink);
             HoldEnds(limits);
         }
     }
-    for (size_t i = 1; i + 1 < _positions.size(); ++i)
+    for (std::size_t i = 1; i + 1 < _positions.size(); ++i)
         _positions[i].y = std::max(_positions[i].y, limits.floor);
 }
 
 void RopeChain::Coast(float floor, float seconds) {
-    for (size_t i = 0; i < _positions.size(); ++i) {
+    for (std::size_t i = 0; i < _positions.size(); ++i) {
         const Vec3 moved = _positions[i] - _previous[i];
         const bool lies = _positions[i].y <= floor;
         _previous[i] = _positions[i];
@@ -76,7 +76,7 @@ void RopeChain::Coast(float floor, float seconds) {
 }
 
 void RopeChain::Straighten() {
-    for (size_t i = 1; i + 1 < _positions.size(); ++i) {
+    for (std::size_t i = 1; i + 1 < _positions.size(); ++i) {
         const Vec3 pull = ((_positions[i - 1] + _positions[i + 1]) * 0.5f - _positions[i]) * Stiffness;
         // The neighbours give way as well, or stiffness would lift the rope as a whole.
         _positions[i] += pull * (2.f / 3);
@@ -92,8 +92,8 @@ void RopeChain::HoldEnds(const Limits& limits) {
     _positions.back() = limits.end.position;
 }
 
-void RopeChain::KeepSpacing(float spacing, size_t firstLink) {
-    for (size_t i = firstLink; i + 1 < _positions.size(); i += 2) {
+void RopeChain::KeepSpacing(float spacing, std::size_t firstLink) {
+    for (std::size_t i = firstLink; i + 1 < _positions.size(); i += 2) {
         const Vec3 link = _positions[i + 1] - _positions[i];
         // Close to half of (1 - spacing / length), without the root, and gentle on a crushed link.
         const Vec3 shift = link * (0.5f - spacing * spacing / (dot(link, link) + spacing * spacing));
@@ -104,8 +104,8 @@ void RopeChain::KeepSpacing(float spacing, size_t firstLink) {
 
 /// A pull takes many passes to travel down the links. This carries it to every particle at once.
 void RopeChain::KeepInReach(const Limits& limits, float spacing) {
-    const size_t last = _positions.size() - 1;
-    for (size_t i = 1; i < last; ++i) {
+    const std::size_t last = _positions.size() - 1;
+    for (std::size_t i = 1; i < last; ++i) {
         PullWithin(_positions[i], limits.start.position, spacing * float(i));
         PullWithin(_positions[i], limits.end.position, spacing * float(last - i));
     }

@@ -37,7 +37,7 @@ private:
     void Coast(float floor, float seconds);
     void Straighten();
     void HoldEnds(const Limits& limits);
-    void KeepSpacing(float spacing, size_t firstLink);
+    void KeepSpacing(float spacing, std::size_t firstLink);
     void KeepInReach(const Limits& limits, float spacing);
 
     std::vector<Vec3> _positions;

@@ -21,7 +21,7 @@ std::string UriOf(const fs::path& file, const char* parameters) {
 
 std::string TextAt(sqlite3_stmt* row, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
-    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, column))) : "";
+    return text ? std::string(text, std::size_t(sqlite3_column_bytes(row, column))) : "";
 }
 
 /// None for a value that no preference can hold.
@@ -30,7 +30,7 @@ std::optional<Preference> PreferenceAt(sqlite3_stmt* row, int column) {
     if (type == SQLITE_INTEGER && std::in_range<int>(sqlite3_column_int64(row, column)))
         return sqlite3_column_int(row, column);
     if (type == SQLITE_FLOAT)
-        return static_cast<float>(sqlite3_column_double(row, column));
+        return float(sqlite3_column_double(row, column));
     if (type == SQLITE_TEXT)
         return TextAt(row, column);
     return std::nullopt;
@@ -41,7 +41,7 @@ int Bind(sqlite3_stmt* statement, int index, int value) {
 }
 
 int Bind(sqlite3_stmt* statement, int index, float value) {
-    return sqlite3_bind_double(statement, index, static_cast<double>(value));
+    return sqlite3_bind_double(statement, index, double(value));
 }
 
 int Bind(sqlite3_stmt* statement, int index, const std::string& value) {

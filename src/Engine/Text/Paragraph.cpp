@@ -185,14 +185,14 @@ void Paragraph::SetFontSize(float size) {
                                int(std::max(_width - 2 * _style.outline * _fontSize, 1.f) * PANGO_SCALE));
 }
 
-glm::vec2 Paragraph::Size() const {
+Vec2 Paragraph::Size() const {
     PangoRectangle lines;
     pango_layout_get_extents(_layout.get(), nullptr, &lines);
     return {ToPixels(lines.width) + 2 * _style.outline * _fontSize, ToPixels(lines.height)};
 }
 
-bool Paragraph::Fits(glm::vec2 box) const {
-    const glm::vec2 size = Size() - 1.f;
+bool Paragraph::Fits(Vec2 box) const {
+    const Vec2 size = Size() - 1.f;
     return (box.x <= 0 || size.x <= box.x) && (box.y <= 0 || size.y <= box.y);
 }
 
@@ -200,7 +200,7 @@ bool Paragraph::LacksGlyph() const {
     return pango_layout_get_unknown_glyphs_count(_layout.get()) > 0;
 }
 
-void Paragraph::ShrinkInto(glm::vec2 box) {
+void Paragraph::ShrinkInto(Vec2 box) {
     const float least = std::max(_style.size * _style.minScale, 1.f);
     while (!Fits(box) && _fontSize > least) {
         // One line shrinks in proportion. Wrapped lines break anew, so they go by small steps.
@@ -270,7 +270,7 @@ void Paragraph::PaintLetters(cairo_t* cairo) const {
             continue;
         PangoRectangle box;
         pango_layout_iter_get_run_extents(runs, nullptr, &box);
-        const glm::vec2 pen{ToPixels(box.x), ToPixels(pango_layout_iter_get_baseline(runs))};
+        const Vec2 pen{ToPixels(box.x), ToPixels(pango_layout_iter_get_baseline(runs))};
         SetColor(cairo, ColorOf(*run->item, _style.color));
         cairo_move_to(cairo, pen.x, pen.y);
         pango_cairo_show_glyph_string(cairo, run->item->analysis.font, run->glyphs);

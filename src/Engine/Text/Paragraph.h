@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Math.h"
 #include "Engine/Text/Text.h"
 
 #include <pango/pangocairo.h>
@@ -15,13 +16,13 @@ public:
     Paragraph(std::string_view text, const TextStyle& style, float width);
 
     /// With the outline.
-    glm::vec2 Size() const;
+    Vec2 Size() const;
     float FontSize() const { return _fontSize; }
-    bool Fits(glm::vec2 box) const;
+    bool Fits(Vec2 box) const;
     bool LacksGlyph() const;
 
     /// Makes the letters smaller until the text fits the box, as far as the style allows.
-    void ShrinkInto(glm::vec2 box);
+    void ShrinkInto(Vec2 box);
 
     /// Breaks the lines as early as it can without needing more of them, so that no word is left alone on the
     /// last.

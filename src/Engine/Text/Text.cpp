@@ -31,12 +31,12 @@ private:
 };
 
 struct TextState {
-    RecentCache<glm::vec2> sizes;
+    RecentCache<Vec2> sizes;
     RecentCache<TextImage> images;
     std::set<std::string> checkedFamilies;
 };
 
-std::string KeyOf(std::string_view text, const TextStyle& style, glm::vec2 box) {
+std::string KeyOf(std::string_view text, const TextStyle& style, Vec2 box) {
     const Color fill = style.color;
     const Color line = style.outlineColor;
     const float numbers[]{box.x,
@@ -68,14 +68,14 @@ void WarnOfMissingFont(const Font& font) {
 
 } // namespace
 
-glm::vec2 Text::Measure(std::string_view text, const TextStyle& style, float width) {
+Vec2 Text::Measure(std::string_view text, const TextStyle& style, float width) {
     if (text.empty())
         return {0, 0};
     return Slot<TextState>().sizes.Get(KeyOf(text, style, {width, 0}),
                                        [&] { return Paragraph(text, style, width).Size(); });
 }
 
-TextImage Text::Render(std::string_view text, const TextStyle& style, glm::vec2 box) {
+TextImage Text::Render(std::string_view text, const TextStyle& style, Vec2 box) {
     if (text.empty())
         return {};
     return Slot<TextState>().images.Get(KeyOf(text, style, box), [&] {

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "Engine/Core/Color.h"
+#include "Engine/Core/Math.h"
 #include "Engine/Text/Bitmap.h"
 #include "Engine/Text/Font.h"
-
-#include <glm/vec2.hpp>
 
 #include <string_view>
 
@@ -40,7 +39,7 @@ struct TextImage {
     SharedBitmap bitmap;
     /// The size of the block of lines. It lies in the middle of the bitmap, which has a margin for the
     /// outline.
-    glm::vec2 size{0};
+    Vec2 size{0};
     TextFault fault = TextFault::None;
     /// The height of an em, after any shrinking.
     float fontSize = 0;
@@ -50,11 +49,11 @@ struct TextImage {
 namespace Text {
 
 /// The size of the block of lines at the style's full size, wrapped at `width` if the style wraps. Cached.
-glm::vec2 Measure(std::string_view text, const TextStyle& style, float width = 0);
+Vec2 Measure(std::string_view text, const TextStyle& style, float width = 0);
 
 /// Paints the text so that it fits the box; a side of 0 sets no limit. Cached, so it may be asked every
 /// frame.
-TextImage Render(std::string_view text, const TextStyle& style, glm::vec2 box = {0, 0});
+TextImage Render(std::string_view text, const TextStyle& style, Vec2 box = {0, 0});
 
 } // namespace Text
 

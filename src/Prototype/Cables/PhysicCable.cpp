@@ -52,7 +52,7 @@ void PhysicCable::LateUpdate() {
 }
 
 void PhysicCable::FollowPoints() {
-    for (size_t k = 0; k < _connectors.size() && k + 1 < _points.size(); ++k) {
+    for (std::size_t k = 0; k < _connectors.size() && k + 1 < _points.size(); ++k) {
         const Vec3 from = _points[k]->Position(), to = _points[k + 1]->Position();
         const float halfLength = Distance(from, to) / 2;
         SceneObject& segment = _connectors[k]->SetPosition((from + to) / 2.f);
@@ -65,7 +65,7 @@ void PhysicCable::FollowPoints() {
 
 float PhysicCable::ChainLength() const {
     float length = 0;
-    for (size_t k = 0; k + 1 < _points.size(); ++k)
+    for (std::size_t k = 0; k + 1 < _points.size(); ++k)
         length += Distance(_points[k]->Position(), _points[k + 1]->Position());
     return length;
 }

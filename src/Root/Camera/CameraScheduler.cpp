@@ -28,7 +28,7 @@ const std::vector<std::string>& CameraScheduler::BlockReasons() {
 void CameraScheduler::ScheduleView(Ref<SceneObject> target, Seconds duration, bool force) {
     if (force)
         ClearView();
-    ScheduleView(CameraSchedule{std::move(target), static_cast<float>(duration.count())});
+    ScheduleView(CameraSchedule{std::move(target), float(duration.count())});
 }
 
 void CameraScheduler::ScheduleView(const CameraSchedule& schedule) {
@@ -83,7 +83,7 @@ bool CameraScheduler::TryGetTarget(Ref<SceneObject>& target) {
     } else if (const auto onEnd = std::exchange(state._onScheduleEnd, nullptr)) {
         onEnd();
     }
-    return static_cast<bool>(target);
+    return bool(target);
 }
 
 } // namespace Root::Camera

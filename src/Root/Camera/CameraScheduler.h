@@ -6,8 +6,10 @@ namespace Root::Camera {
 
 /// One look of the camera.
 struct CameraSchedule {
-    Ref<SceneObject> Transform; ///< With none, the camera stays on the player.
-    float Duration = 0;         ///< Seconds; counted down while the look runs.
+    /// With none, the camera stays on the player.
+    Ref<SceneObject> Transform;
+    /// Seconds; counted down while the look runs.
+    float Duration = 0;
 };
 
 /// The queue of things that the camera shows before it returns to the player. It outlives the scene.

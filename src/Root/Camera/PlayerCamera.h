@@ -20,14 +20,17 @@ class PlayerCamera : public Component {
 public:
     static constexpr std::string_view k_targetName = "Player Follower Camera Target";
 
-    Ref<Character::Player> player; ///< With none, the scene's first.
+    /// With none, the scene's first.
+    Ref<Character::Player> player;
     float maxDistance = 15;
-    float initialAngle = 20; ///< Degrees down.
+    /// Degrees down.
+    float initialAngle = 20;
     float heightOffset = 1;
     float verticalUpDeadZone = 0.15f;
     float verticalDownDeadZone = 0.15f;
     float maxVerticalSpeed = 10;
-    float maxHorizontalSpeed = 10; ///< The fraction of the remaining way that a second covers.
+    /// The fraction of the remaining way that a second covers.
+    float maxHorizontalSpeed = 10;
 
     /// Takes one whole turn off an angle beyond a whole turn, then clamps it.
     static float ClampAngle(float angle, float min, float max);

@@ -33,7 +33,7 @@ public:
     bool HaveCarryObjects() const { return !_carryObjects.empty(); }
     bool IsAnyInHands() const { return HaveCarryObjects() || _currentHandItem; }
     /// The object in the single hand is not counted.
-    int GetObjectsCountInHands() const { return static_cast<int>(_carryObjects.size()); }
+    int GetObjectsCountInHands() const { return int(_carryObjects.size()); }
 
     virtual bool CanAddType(std::string_view /*type*/) const { return true; }
     virtual bool CanFreeType(std::string_view /*type*/) const { return true; }

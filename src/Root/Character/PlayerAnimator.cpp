@@ -11,7 +11,7 @@ void PlayerAnimator::HandleAnimatorParameters() {
     animator->SetFloat(LateralSpeedName, speed);
     animator->SetFloat(LateralAnimationSpeedName,
                        std::max(minLateralAnimationSpeed, speed / _player->Stats().TopWalkSpeed));
-    animator->SetInt(StateName, static_cast<int>(_player->CurrentState()));
+    animator->SetInt(StateName, int(_player->CurrentState()));
     animator->SetBool(HandWaveName, _player->HaveCarryObjects());
 }
 

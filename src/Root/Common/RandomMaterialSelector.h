@@ -8,7 +8,8 @@ namespace Root::Common {
 /// Gives its object's mesh one of the materials, by chance.
 class RandomMaterialSelector : public Component {
 public:
-    std::vector<Material> materials; ///< At least one.
+    /// At least one.
+    std::vector<Material> materials;
 
 private:
     void Start() override { Get<MeshRenderer>().material = materials.at(Random::Index(materials.size())); }

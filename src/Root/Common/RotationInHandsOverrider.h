@@ -7,7 +7,8 @@ namespace Root::Common {
 /// How an item is turned while it lies on a carried stack.
 class RotationInHandsOverrider : public Component {
 public:
-    Vec3 rotation; ///< Local Euler angles.
+    /// Local Euler angles.
+    Vec3 rotation;
 };
 
 } // namespace Root::Common

@@ -64,7 +64,7 @@ void Save() {
 void CountForAchievements(double count) {
     if (count > 0 && count < INT_MAX)
         for (const char* id : {"first-1k", "first-10k"})
-            ToSdk::AchievementsManager::IncreaseProgress(id, static_cast<int>(count));
+            ToSdk::AchievementsManager::IncreaseProgress(id, int(count));
 }
 
 void Celebrate() {

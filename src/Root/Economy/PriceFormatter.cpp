@@ -10,7 +10,7 @@ namespace {
 
 /// Towards zero, and stopping at the ends of the range.
 int Truncated(double value) {
-    return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(value, INT_MIN, INT_MAX));
+    return std::isnan(value) ? 0 : int(std::clamp<double>(value, INT_MIN, INT_MAX));
 }
 
 } // namespace

@@ -15,7 +15,7 @@ const StructureUpgrades::ProductionStructureUpgrade* GasWarehouseManagerControll
 }
 
 float GasWarehouseManagerController::MaxGasCount() const {
-    return Level() ? static_cast<float>(Level()->Capacity) : 0;
+    return Level() ? float(Level()->Capacity) : 0;
 }
 
 float GasWarehouseManagerController::GasAddSpeedPerSecond() const {

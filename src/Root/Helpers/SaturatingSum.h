@@ -7,7 +7,7 @@ namespace Root::Helpers {
 
 /// A sum that stops at the ends of the range instead of overflowing.
 constexpr int SaturatingSum(int first, int second) {
-    return static_cast<int>(std::clamp<long long>(static_cast<long long>(first) + second, INT_MIN, INT_MAX));
+    return int(std::clamp<long long>(static_cast<long long>(first) + second, INT_MIN, INT_MAX));
 }
 
 } // namespace Root::Helpers

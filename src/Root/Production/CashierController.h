@@ -17,7 +17,7 @@ public:
     const std::vector<TaskPtr>& CurrentCustomers() const { return _currentCustomers; }
     /// The customer who is being served, or none.
     const TaskPtr& CurrentCustomerTask() const { return _currentCustomerTask; }
-    int GetCurrentCustomersCount() const final { return static_cast<int>(_currentCustomers.size()); }
+    int GetCurrentCustomersCount() const final { return int(_currentCustomers.size()); }
 
     /// The room is for the caller to check.
     void AddToQueue(TaskPtr task) { _currentCustomers.push_back(std::move(task)); }

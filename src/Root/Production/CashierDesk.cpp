@@ -11,8 +11,7 @@ void CashierDesk::OnHandleUpgrade(const StructureUpgrades::ProductionStructureUp
 }
 
 Vec3 CashierDesk::PlaceAt(int index) const {
-    return Lerp(firstCustomersPosition->Position(), secondCustomersPosition->Position(),
-                static_cast<float>(index));
+    return Lerp(firstCustomersPosition->Position(), secondCustomersPosition->Position(), float(index));
 }
 
 Vec3 CashierDesk::LookPointAt(int index) const {

@@ -22,8 +22,7 @@ public:
     void AddToQueue(TaskPtr task) { _currentCustomers.push_back(std::move(task)); }
     /// Below 0 when more have joined than there are places.
     int GetFreeSpace() const {
-        return std::min(maxQueue, static_cast<int>(positions.size())) -
-               static_cast<int>(_currentCustomers.size());
+        return std::min(maxQueue, int(positions.size())) - int(_currentCustomers.size());
     }
 
 protected:

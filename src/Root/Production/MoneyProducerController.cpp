@@ -22,7 +22,7 @@ void MoneyProducerController::Produce(double moneyCount) {
     if (moneyCount == 0)
         return;
     const double value = generateObjectPerMoneyCount;
-    const int count = static_cast<int>(std::min<double>(producer->GetFreeSpace(), moneyCount / value));
+    const int count = int(std::min<double>(producer->GetFreeSpace(), moneyCount / value));
     for (int i = 0; i < count; ++i)
         CreateDollar(value);
     if (_producedDollars.empty() && !producer->IsFull())
@@ -34,7 +34,7 @@ void MoneyProducerController::Produce(double moneyCount) {
 
 void MoneyProducerController::Share(double rest) {
     for (const auto& dollar : _producedDollars)
-        dollar->moneyCount += rest / static_cast<double>(_producedDollars.size());
+        dollar->moneyCount += rest / double(_producedDollars.size());
 }
 
 DollarController& MoneyProducerController::CreateDollar(double money) {

@@ -5,7 +5,7 @@
 namespace Root::Production {
 
 int ProducerFixed::GetCapacity() const {
-    const int places = static_cast<int>(slots.size());
+    const int places = int(slots.size());
     return std::min(places, _maxCapacity.value_or(places));
 }
 

@@ -19,7 +19,7 @@ public:
 
     int GetFreeSpace() const override { return GetCapacity() - GetUsedSpace(); }
     int GetCapacity() const override;
-    int GetUsedSpace() const override { return static_cast<int>(_producedObjects.size()); }
+    int GetUsedSpace() const override { return int(_producedObjects.size()); }
     void SetCapacity(std::optional<int> capacity) override { _maxCapacity = capacity; }
 
     std::vector<ProducerSlot*> ReserveSpace(int count) override;

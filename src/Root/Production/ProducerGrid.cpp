@@ -31,13 +31,13 @@ Vec3 ProducerGrid::MeasureModel() {
 }
 
 int ProducerGrid::GetFreeSpace() const {
-    const int places = std::clamp(GetCapacity(), 0, static_cast<int>(_slots.size()));
+    const int places = std::clamp(GetCapacity(), 0, int(_slots.size()));
     const auto isFree = [](const ProducerSlot& slot) { return !slot.IsBusy; };
-    return static_cast<int>(std::count_if(_slots.begin(), _slots.begin() + places, isFree));
+    return int(std::count_if(_slots.begin(), _slots.begin() + places, isFree));
 }
 
 int ProducerGrid::GetUsedSpace() const {
-    return static_cast<int>(std::ranges::count_if(_slots, &ProducerSlot::IsBusy));
+    return int(std::ranges::count_if(_slots, &ProducerSlot::IsBusy));
 }
 
 std::vector<ProducerSlot*> ProducerGrid::ReserveSpace(int count) {

@@ -17,7 +17,8 @@ public:
 
     bool IsVisited = false;
     bool IsUnlocked = false;
-    std::string OpenOnMapId; ///< The map whose level opens this one; empty when it is open from the start.
+    /// The map whose level opens this one; empty when it is open from the start.
+    std::string OpenOnMapId;
     int OpenOnMapLevel = 0;
 
     virtual std::string Id() const = 0;

@@ -48,7 +48,7 @@ bool OfflineProgressManager::HaveOfflineEarnings(double& offlineEarnings, float&
     SetActive();
     if (away < 1h)
         return false;
-    hoursLeft = std::min(MaxOfflineHours, static_cast<float>(away / 1h));
+    hoursLeft = std::min(MaxOfflineHours, float(away / 1h));
     offlineEarnings = Economy::EconomyManager::GetCurrentAdMoneyCount() * (hoursLeft / MaxOfflineHours);
     return offlineEarnings >= LeastOffer;
 }

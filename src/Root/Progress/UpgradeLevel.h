@@ -15,15 +15,19 @@ struct UpgradeLevel;
 struct LevelStepStructureReference {
     std::string StructureId;
     int StructureLevel = 1;
-    bool RequiredToPass = false; ///< The step is passed only once the structure has this level.
-    bool LookAfterOpen = true;   ///< The camera looks at the structure when the step opens it.
-    bool ShouldBeOpen = true;    ///< Reaching the step makes this level buyable.
+    /// The step is passed only once the structure has this level.
+    bool RequiredToPass = false;
+    /// The camera looks at the structure when the step opens it.
+    bool LookAfterOpen = true;
+    /// Reaching the step makes this level buyable.
+    bool ShouldBeOpen = true;
 
     bool Opens(std::string_view structureId) const { return ShouldBeOpen && StructureId == structureId; }
 };
 
 struct LevelStep {
-    int Number = 0; ///< Its place in the level, from 1.
+    /// Its place in the level, from 1.
+    int Number = 0;
     UpgradeLevel* Level = nullptr;
     std::vector<LevelStepStructureReference> LinkedStructures;
 };
@@ -32,7 +36,8 @@ struct LevelStep {
 struct UpgradeLevel {
     int Number = 0;
     int StarsToOpen = 0;
-    int CurrentStep = 0; ///< The step reached; 0 until the level opens.
+    /// The step reached; 0 until the level opens.
+    int CurrentStep = 0;
     std::optional<double> LevelReward;
     std::vector<LevelStep> Steps;
     BaseMap* Map = nullptr;

@@ -10,7 +10,8 @@ namespace Root::Statistic {
 enum class RewardType { Money, SpeedKarting, Diamonds };
 
 struct DailyMissionReward {
-    MultiTypeValue Value; ///< A double amount of money, or a float number of seconds.
+    /// A double amount of money, or a float number of seconds.
+    MultiTypeValue Value;
     RewardType Type = RewardType::Money;
 };
 
@@ -20,8 +21,8 @@ struct DailyMission {
     MultiTypeValue CurrentValue;
     MultiTypeValue RequiredValue;
     bool RewardReceived = false;
-    std::function<MultiTypeValue()>
-        RequiredValueFunc; ///< Draws a target; only the catalogue's missions have it.
+    /// Draws a target; only the catalogue's missions have it.
+    std::function<MultiTypeValue()> RequiredValueFunc;
     Event<> UpdateEvent;
 
     bool IsAwardReady() const { return !RewardReceived && CurrentValue >= RequiredValue; }

@@ -39,7 +39,7 @@ T ReadNumber(const Json& json, T most = std::numeric_limits<T>::max()) {
 
 template <class Enum>
 Enum ReadType(const Json& owner, Enum last) {
-    return static_cast<Enum>(ReadNumber(owner.at("Type"), static_cast<int>(last)));
+    return static_cast<Enum>(ReadNumber(owner.at("Type"), int(last)));
 }
 
 MultiTypeValue ReadValue(const Json& json) {

@@ -24,7 +24,7 @@ constexpr std::string_view NameOf(StatisticEventType type) {
     constexpr std::array Names{"PlayerUpgrade", "FuelCar",     "FuelGasTanker", "MoneyEarned",
                                "CleanToilet",   "TakeSpeedUp", "OpenStructure", "ProductTableFill",
                                "MoveHotDog",    "WatchAd"};
-    return Names.at(static_cast<std::size_t>(type));
+    return Names.at(std::size_t(type));
 }
 
 } // namespace Root::Statistic

@@ -52,7 +52,7 @@ void BuyPointController::Init(double totalPrice, double alreadyPaid, Currency cu
     _structureLevel = productionStructureLevel;
     if (currency != Currency::Money)
         throw InvalidOperationError(
-            fmt::format("BuyPointController: currency - {} not supported now", static_cast<int>(currency)));
+            fmt::format("BuyPointController: currency - {} not supported now", int(currency)));
 
     icon->picture = ProductionStructureResourcesManager::GetIcon(iconType);
     _totalPrice = totalPrice;
@@ -122,7 +122,7 @@ void BuyPointController::ShowPrice() {
 
 double BuyPointController::Balance() const {
     if (_currency != Currency::Money)
-        throw InvalidOperationError(fmt::format("{} not supported", static_cast<int>(_currency)));
+        throw InvalidOperationError(fmt::format("{} not supported", int(_currency)));
     return EconomyManager::CurrentMoneyCount();
 }
 

@@ -42,11 +42,13 @@ public:
     Ref<SpriteRenderer> icon;
     Ref<SceneObject> moneyPart;
     Ref<SceneObject> adPart;
-    Ref<SceneObject> adBackgroundImage; ///< The ad's meter: its scale along Y shows the fill.
+    /// The ad's meter: its scale along Y shows the fill.
+    Ref<SceneObject> adBackgroundImage;
 
     Ref<AudioSource> audioSource;
     std::vector<AudioClip> completeAudioClips;
-    std::vector<AudioClip> buyPointAudioClips; ///< For a short, a medium and a long payment.
+    /// For a short, a medium and a long payment.
+    std::vector<AudioClip> buyPointAudioClips;
 
     Template moneyObjectToAnimation;
     float animationYOffset = 3;

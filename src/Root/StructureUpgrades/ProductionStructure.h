@@ -16,20 +16,24 @@ namespace Root::StructureUpgrades {
 /// the process, and only ProductionStructuresManager changes it.
 struct ProductionStructure {
     std::string Id;
-    bool IsAlwaysBought = false; ///< Level 1 is taken without payment as soon as it can be bought.
-    int AlreadyTakenStars = 0;   ///< The stars that its bought levels have granted.
-    double AlreadyPaid = 0;      ///< Paid so far towards the next level.
-    int CurrentMaxLevel = 0;     ///< The highest level that can be bought now.
-    int CurrentLevel = 0;        ///< 0 until it is bought.
+    /// Level 1 is taken without payment as soon as it can be bought.
+    bool IsAlwaysBought = false;
+    /// The stars that its bought levels have granted.
+    int AlreadyTakenStars = 0;
+    /// Paid so far towards the next level.
+    double AlreadyPaid = 0;
+    /// The highest level that can be bought now.
+    int CurrentMaxLevel = 0;
+    /// 0 until it is bought.
+    int CurrentLevel = 0;
     std::vector<ProductionStructureUpgrade> Levels{};
     Progress::BaseMap* Map = nullptr;
 
-    int LevelsCount() const { return std::max(1, static_cast<int>(Levels.size())); }
+    int LevelsCount() const { return std::max(1, int(Levels.size())); }
 
     /// The row of `level`; none at level 0 and beyond the table.
     const ProductionStructureUpgrade* UpgradeAt(int level) const {
-        return level >= 1 && level <= std::ssize(Levels) ? &Levels[static_cast<std::size_t>(level - 1)]
-                                                         : nullptr;
+        return level >= 1 && level <= std::ssize(Levels) ? &Levels[std::size_t(level - 1)] : nullptr;
     }
 
     const ProductionStructureUpgrade* CurrentLevelUpgrade() const { return UpgradeAt(CurrentLevel); }

@@ -18,8 +18,7 @@ struct State {
 Picture ProductionStructureResourcesManager::GetIcon(ProductionStructureUpdateIcon icon) {
     const auto [entry, isNew] = Slot<State>().IconsCache.try_emplace(icon);
     if (isNew)
-        entry->second =
-            Picture::Load(fmt::format("BuyPoint/Update-{}", IconNames.at(static_cast<std::size_t>(icon))));
+        entry->second = Picture::Load(fmt::format("BuyPoint/Update-{}", IconNames.at(std::size_t(icon))));
     return entry->second;
 }
 

@@ -24,7 +24,8 @@ struct AreaByLevel {
     int unlockOnLevel = 0;
     Ref<SceneObject> areaObject;
     bool lookAfterOpen = false;
-    int disableOnLevel = Never; ///< From this level on it is hidden again.
+    /// From this level on it is hidden again.
+    int disableOnLevel = Never;
 
     bool IsShownAt(int level) const {
         return level >= unlockOnLevel && (disableOnLevel == Never || level < disableOnLevel);
@@ -36,8 +37,10 @@ struct AreaByLevel {
 class ProductionStructureUnlockController : public Component {
 public:
     std::string structureId;
-    Ref<LockIndicatorController> lockIndicator; ///< May be none.
-    Ref<BuyPointController> buyPoint;           ///< Sells level 1. May be none.
+    /// May be none.
+    Ref<LockIndicatorController> lockIndicator;
+    /// Sells level 1. May be none.
+    Ref<BuyPointController> buyPoint;
     std::vector<UpgradePointByLevel> upgradesPoints;
     std::vector<AreaByLevel> areas;
     bool recalculateNavGraph = false;

@@ -9,7 +9,8 @@ namespace Root::ToSdk {
 struct Achievement {
     std::string Id;
     int NeededCount = 1;
-    std::string IconNameOverride; ///< When empty, the icon is named after the id.
+    /// When empty, the icon is named after the id.
+    std::string IconNameOverride;
     int CurrentCount = 0;
 };
 

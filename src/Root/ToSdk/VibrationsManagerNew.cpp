@@ -43,7 +43,7 @@ void VibrationsManagerNew::SetVibrationsEnabled(bool enabled) {
 
 void VibrationsManagerNew::Vibrate(VibrationType type) {
     if (IsVibrationsEnable())
-        Services().haptics->Play(Presets.at(static_cast<std::size_t>(type)));
+        Services().haptics->Play(Presets.at(std::size_t(type)));
 }
 
 } // namespace Root::ToSdk

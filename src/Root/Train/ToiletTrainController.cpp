@@ -99,7 +99,7 @@ void ToiletTrainController::ThrowTrashAway() {
 }
 
 int ToiletTrainController::DirtyCount() const {
-    return static_cast<int>(std::ranges::count_if(toiletStalls, IsDirty));
+    return int(std::ranges::count_if(toiletStalls, IsDirty));
 }
 
 bool ToiletTrainController::HavePassengersFinished() const {

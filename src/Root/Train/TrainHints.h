@@ -17,7 +17,7 @@ public:
     void AddArrow(SceneObject& target);
     void AddArrow(Vec3 position, Quat rotation);
     void ClearArrows();
-    int GetActiveArrowsCount() const { return static_cast<int>(_activeArrows.size()); }
+    int GetActiveArrowsCount() const { return int(_activeArrows.size()); }
 
 protected:
     /// Makes the target the goal, with the text of that translation key.

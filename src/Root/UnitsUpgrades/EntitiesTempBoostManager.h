@@ -14,7 +14,8 @@ struct TempBoost {
     std::optional<TempBoostBonus> Bonus;
     float Value;
     float LeftTime;
-    float TotalDuration; ///< What it began with. An extended boost can have more than this left.
+    /// What it began with. An extended boost can have more than this left.
+    float TotalDuration;
 };
 
 /// The timed boosts, at most one of each type. They are not saved.

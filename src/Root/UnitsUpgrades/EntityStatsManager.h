@@ -10,13 +10,16 @@ struct EntityStats {
     std::string Id;
     float Speed = 0;
     int Capacity = 0;
-    Event<> UpdateEvent; ///< Raised whenever the numbers have been worked out anew.
+    /// Raised whenever the numbers have been worked out anew.
+    Event<> UpdateEvent;
 };
 
 struct PlayerStats : EntityStats {
-    float IncomeMultiplier = 1; ///< Multiplies a banknote's value as it lands in the wallet.
+    /// Multiplies a banknote's value as it lands in the wallet.
+    float IncomeMultiplier = 1;
     const float TopWalkSpeed = 3;
-    const float RotationSpeed = 360; ///< Degrees a second.
+    /// Degrees a second.
+    const float RotationSpeed = 360;
 };
 
 /// Its id is that of the worker's structure.

@@ -19,8 +19,10 @@ public:
     explicit StatsUpgrade(T defaultValue) : DefaultValue(defaultValue) {}
     virtual ~StatsUpgrade() = default;
 
-    T DefaultValue;                    ///< The value at level 0.
-    std::vector<StatsLevel<T>> Levels; ///< The first row is level 1.
+    /// The value at level 0.
+    T DefaultValue;
+    /// The first row is level 1.
+    std::vector<StatsLevel<T>> Levels;
     Event<StatsUpgrade&> UpgradeEvent;
 
     virtual std::string Id() const = 0;
@@ -28,7 +30,7 @@ public:
     /// None until it has been restored.
     UnitsUpgrades::UpgradableEntity* UpgradableEntity() const { return _entity; }
     int CurrentLevel() const { return _currentLevel; }
-    int MaxLevel() const { return static_cast<int>(Levels.size()); }
+    int MaxLevel() const { return int(Levels.size()); }
     T GetCurrentValue() const;
 
     /// Buys the next level. False, with nothing changed, at the last level or when the money is short.

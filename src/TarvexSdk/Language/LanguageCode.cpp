@@ -13,7 +13,7 @@ constexpr std::array<std::string_view, LanguageCount> Names = {"Eng", "Rus", "Zh
 } // namespace
 
 std::string_view NameOf(LanguageCode code) {
-    const auto index = static_cast<size_t>(code);
+    const auto index = std::size_t(code);
     return index < Names.size() ? Names[index] : "Unknown";
 }
 

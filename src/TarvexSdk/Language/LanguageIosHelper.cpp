@@ -7,7 +7,7 @@ namespace TarvexSdk::Language {
 std::string_view LanguageIosHelper::GetIosCode(LanguageCode code) {
     static constexpr std::array<std::string_view, LanguageCount> Codes = {
         "en", "ru", "zh", "de", "es", "fr", "id", "it", "ja", "ko", "pl", "pt", "ro", "sv", "th", "uk"};
-    const auto index = static_cast<size_t>(code);
+    const auto index = std::size_t(code);
     return index < Codes.size() ? Codes[index] : "en";
 }
 

@@ -14,7 +14,7 @@ using Progress::ProgressManager;
 
 constexpr auto PlaytimeKey = "x_playtime";
 constexpr auto FirstLaunchKey = "x_metrics_init";
-constexpr size_t EventsKeptAfterFailure = 50;
+constexpr std::size_t EventsKeptAfterFailure = 50;
 
 struct State {
     /// A float would stop counting frames after a few days of play.

@@ -10,7 +10,7 @@ namespace {
 
 TermsFlowTarget TargetOf(const Json& value) {
     constexpr std::array Names = {"Disable", "Both", "Android", "Ios", "FullMediation"};
-    for (size_t number = 0; number < Names.size(); ++number)
+    for (std::size_t number = 0; number < Names.size(); ++number)
         if (value == number || value == Names[number])
             return static_cast<TermsFlowTarget>(number);
     throw Engine::InvalidOperationError("Unknown EnableTermsFlow " + CompactText(value));

@@ -135,7 +135,7 @@ protected:
     }
 
     template <class T>
-    static size_t CountIn(std::string_view structureId) {
+    static std::size_t CountIn(std::string_view structureId) {
         const auto isIt = [&](const Site* site) { return site->structureId == structureId; };
         return FirstWhere(Scenes::FindAll<Site>(), isIt)->GetObject().template FindAllInChildren<T>().size();
     }

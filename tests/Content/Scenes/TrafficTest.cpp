@@ -53,8 +53,8 @@ protected:
     /// The least gap between two cars that can be seen from the lot.
     float LeastGap(const std::vector<Car*>& cars) const {
         float least = INFINITY;
-        for (size_t i = 0; i < cars.size(); ++i)
-            for (size_t j = 0; j < i; ++j)
+        for (std::size_t i = 0; i < cars.size(); ++i)
+            for (std::size_t j = 0; j < i; ++j)
                 if (Distance(cars[i]->Position(), cars[j]->Position()) < 5 &&
                     cars[i]->Position().z < plan.Lot().Max().y + 20)
                     least = std::min(least, GapBetween(cars[i]->Get<Collider>().WorldVolume(),

@@ -11,15 +11,17 @@ using Engine::SampleRate;
 using Engine::Samples;
 
 /// How sharply the first channel bends at a frame. A click is a bend far sharper than those around it.
-float BendAt(const Samples& sound, size_t frame) {
-    const size_t count = sound.FrameCount();
-    const auto at = [&](size_t index) { return sound.values[index % count * size_t(sound.channels)]; };
+float BendAt(const Samples& sound, std::size_t frame) {
+    const std::size_t count = sound.FrameCount();
+    const auto at = [&](std::size_t index) {
+        return sound.values[index % count * std::size_t(sound.channels)];
+    };
     return std::abs(at(frame + count - 1) - 2 * at(frame) + at(frame + 1));
 }
 
-float SharpestBend(const Samples& sound, size_t from, size_t count) {
+float SharpestBend(const Samples& sound, std::size_t from, std::size_t count) {
     float sharpest = 0;
-    for (size_t frame = from; frame < from + count; ++frame)
+    for (std::size_t frame = from; frame < from + count; ++frame)
         sharpest = std::max(sharpest, BendAt(sound, frame));
     return sharpest;
 }
@@ -55,12 +57,13 @@ TEST(ClipsTest, LoopsHaveNoSeamAndNeverFallSilent) {
         SCOPED_TRACE(clip.Name());
         const Samples sound = clip.Render();
         ExpectSoundAtEvenLevel(clip, sound);
-        const size_t last = sound.FrameCount() - 1;
+        const std::size_t last = sound.FrameCount() - 1;
         const float nearby = std::max(SharpestBend(sound, last - 100, 100), SharpestBend(sound, 1, 100));
         EXPECT_LE(SharpestBend(sound, last, 2), nearby * 1.5f + 1e-4f);
 
-        const auto stretch = size_t(SampleRate / 2 * sound.channels);
-        for (auto from = sound.values.begin(); size_t(sound.values.end() - from) >= stretch; from += stretch)
+        const auto stretch = std::size_t(SampleRate / 2 * sound.channels);
+        for (auto from = sound.values.begin(); std::size_t(sound.values.end() - from) >= stretch;
+             from += stretch)
             EXPECT_GT((Samples{sound.channels, {from, from + stretch}}).Loudness(), 0.02f);
     }
     EXPECT_GE(CountryRoadMusic().Length(), 30);

@@ -47,7 +47,7 @@ TEST_F(WalkMeshTest, EveryEdgeCanBeWalkedAlongAlsoWhereAWallEndsOnTheSeamOfTwoTi
     Build({Footprint::Between({Seam + 0.25f, 0.1f}, {Seam + 0.35f, 3}),
            Footprint::Between({Seam - 1.55f, 0.1f}, {Seam - 1.45f, 3})});
     for (const auto& outline : mesh.Polygons()) {
-        for (size_t i = 0; i < outline.size(); ++i) {
+        for (std::size_t i = 0; i < outline.size(); ++i) {
             const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
             for (const auto& [from, towards] : {std::pair{a, b}, std::pair{b, a}}) {
                 const Vec2 to = from + Normalized(towards - from) * 0.04f;

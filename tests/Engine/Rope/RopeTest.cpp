@@ -15,7 +15,7 @@ protected:
     float RopeLength() {
         const auto points = rope->Positions();
         float length = 0;
-        for (size_t i = 1; i < points.size(); ++i)
+        for (std::size_t i = 1; i < points.size(); ++i)
             length += Distance(points[i - 1], points[i]);
         return length;
     }

@@ -11,8 +11,8 @@ constexpr float HighestFrequency = 11000;
 constexpr float HighestPeak = 0.7f;
 constexpr float Inaudible = 0.0002f;
 
-size_t Frames(float seconds) {
-    return size_t(std::lround(double(seconds) * SampleRate));
+std::size_t Frames(float seconds) {
+    return std::size_t(std::lround(double(seconds) * SampleRate));
 }
 
 /// The sine of a phase counted in turns, to within 0.001 and several times as fast as the library's.
@@ -39,7 +39,7 @@ float FrequencyAt(const Note& note, float time) {
 /// The phase of the note's fundamental at each frame, in turns.
 std::vector<double> Phases(const Instrument& instrument, const Note& note) {
     std::vector<double> phases(Frames(note.length + instrument.envelope.release));
-    for (size_t i = 1; i < phases.size(); ++i) {
+    for (std::size_t i = 1; i < phases.size(); ++i) {
         const float time = float(i) / SampleRate;
         // A player lets a note settle before making it waver.
         const float waver =
@@ -52,7 +52,7 @@ std::vector<double> Phases(const Instrument& instrument, const Note& note) {
 } // namespace
 
 Tape::Tape(float seconds, int channels, bool loops)
-    : _samples{channels, std::vector<float>(Frames(seconds) * size_t(channels))}, _loops(loops) {}
+    : _samples{channels, std::vector<float>(Frames(seconds) * std::size_t(channels))}, _loops(loops) {}
 
 void Tape::Add(const Instrument& instrument, const Note& note) {
     const std::vector<double> phases = Phases(instrument, note);
@@ -62,7 +62,7 @@ void Tape::Add(const Instrument& instrument, const Note& note) {
             continue;
         const float fall = FallPerFrame(partial.decay);
         float level = partial.level;
-        for (size_t i = 0; i < wave.size() && level > Inaudible; ++i, level *= fall)
+        for (std::size_t i = 0; i < wave.size() && level > Inaudible; ++i, level *= fall)
             wave[i] += level * Sine(phases[i] * partial.ratio);
     }
     Lay(wave, instrument.envelope, note);
@@ -73,7 +73,7 @@ void Tape::Add(const Noise& noise, const Note& note) {
     float band = 0;
     float low = 0;
     float softened = 0;
-    for (size_t i = 0; i < wave.size(); ++i) {
+    for (std::size_t i = 0; i < wave.size(); ++i) {
         // A state-variable filter picks the band, and a one-pole filter takes the hiss off its top.
         const float tuning = std::min(2 * Pi * FrequencyAt(note, float(i) / SampleRate) / SampleRate, 0.9f);
         low += tuning * band;
@@ -85,19 +85,19 @@ void Tape::Add(const Noise& noise, const Note& note) {
 }
 
 void Tape::Lay(const std::vector<float>& wave, const Envelope& envelope, const Note& note) {
-    const auto channels = size_t(_samples.channels);
+    const auto channels = std::size_t(_samples.channels);
     const std::array sides = {channels == 1 ? 1 : std::sqrt(1 - note.pan), std::sqrt(1 + note.pan)};
-    const size_t frames = _samples.FrameCount();
+    const std::size_t frames = _samples.FrameCount();
     const float fall = FallPerFrame(envelope.decay);
     float level = note.level;
-    for (size_t i = 0, frame = Frames(note.start); i < wave.size() && level > Inaudible; ++i, ++frame) {
+    for (std::size_t i = 0, frame = Frames(note.start); i < wave.size() && level > Inaudible; ++i, ++frame) {
         if (frame >= frames && !_loops)
             return;
         frame = frame < frames ? frame : frame % frames;
         const float time = float(i) / SampleRate;
         const float shape =
             Smooth(time / envelope.attack) * (1 - Smooth((time - note.length) / envelope.release));
-        for (size_t channel = 0; channel < channels; ++channel)
+        for (std::size_t channel = 0; channel < channels; ++channel)
             _samples.values[frame * channels + channel] += wave[i] * level * shape * sides[channel];
         level *= fall;
     }
@@ -107,16 +107,17 @@ void Tape::AddRoom(float seconds, float level) {
     // No delay is near a multiple of another, so their echoes blur instead of ringing at one pitch.
     constexpr std::array Delays = {0.0293f, 0.0379f, 0.0443f, 0.0571f, 0.0673f, 0.0829f};
     const std::vector<float> dry = _samples.values;
-    for (size_t channel = 0; channel < size_t(_samples.channels); ++channel)
+    for (std::size_t channel = 0; channel < std::size_t(_samples.channels); ++channel)
         for (const float delay : Delays)
             AddEcho(dry, channel, delay * (1 + 0.071f * float(channel)), std::pow(0.001f, delay / seconds),
                     level / Delays.size());
 }
 
-void Tape::AddEcho(const std::vector<float>& dry, size_t channel, float delay, float feedback, float level) {
-    const auto channels = size_t(_samples.channels);
+void Tape::AddEcho(const std::vector<float>& dry, std::size_t channel, float delay, float feedback,
+                   float level) {
+    const auto channels = std::size_t(_samples.channels);
     std::vector<float> line(Frames(delay));
-    size_t head = 0;
+    std::size_t head = 0;
     float dulled = 0;
     const auto echoOf = [&](float input) {
         // The offset keeps a dying echo out of the denormal numbers, which are very slow.
@@ -127,10 +128,10 @@ void Tape::AddEcho(const std::vector<float>& dry, size_t channel, float delay, f
     };
     // When a loop starts, the room still rings with its end.
     if (_loops)
-        for (size_t i = dry.size() - std::min(dry.size(), Frames(4) * channels); i < dry.size();
+        for (std::size_t i = dry.size() - std::min(dry.size(), Frames(4) * channels); i < dry.size();
              i += channels)
             echoOf(dry[i + channel]);
-    for (size_t i = channel; i < dry.size(); i += channels)
+    for (std::size_t i = channel; i < dry.size(); i += channels)
         _samples.values[i] += level * echoOf(dry[i]);
 }
 
@@ -139,8 +140,8 @@ float Tape::Vary(float least, float most) {
 }
 
 void Tape::FadeOutEnd() {
-    const size_t count = std::min(_samples.values.size() / 4, Frames(0.1f));
-    for (size_t i = 0; i < count; ++i)
+    const std::size_t count = std::min(_samples.values.size() / 4, Frames(0.1f));
+    for (std::size_t i = 0; i < count; ++i)
         _samples.values[_samples.values.size() - 1 - i] *= Smooth(float(i) / float(count));
 }
 

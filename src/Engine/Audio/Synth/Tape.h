@@ -31,7 +31,8 @@ private:
 
     /// Shapes a raw note by its envelope and mixes it in.
     void Lay(const std::vector<float>& wave, const Envelope& envelope, const Note& note);
-    void AddEcho(const std::vector<float>& dry, size_t channel, float delay, float feedback, float level);
+    void AddEcho(const std::vector<float>& dry, std::size_t channel, float delay, float feedback,
+                 float level);
     void FadeOutEnd();
 
     Samples _samples;

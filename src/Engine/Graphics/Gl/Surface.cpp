@@ -27,7 +27,7 @@ void Surface::Attach(GLenum attachment, GLuint buffer, GLenum format, int sample
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
 }
 
-void Surface::BeginWorld(glm::vec3 background) const {
+void Surface::BeginWorld(Vec3 background) const {
     glBindFramebuffer(GL_FRAMEBUFFER, _samples);
     glViewport(0, 0, _size.x, _size.y);
     glDepthMask(GL_TRUE);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Math.h"
 #include "Engine/Graphics/Gl/Objects.h"
 #include "Engine/Text/Bitmap.h"
 
@@ -16,7 +17,7 @@ public:
     glm::ivec2 Size() const { return _size; }
 
     /// Draw calls go to the samples from here on.
-    void BeginWorld(glm::vec3 background) const;
+    void BeginWorld(Vec3 background) const;
     /// Draw calls go to the finished pixels from here on.
     void EndWorld() const;
 

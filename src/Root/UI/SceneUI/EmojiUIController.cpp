@@ -22,7 +22,7 @@ void EmojiUIController::ShowEmoji(EmojiType type) {
 Picture EmojiUIController::DrawPicture(EmojiType type) const {
     const auto entry = std::ranges::find(emojis, type, &WrappedEmoji::type);
     if (entry == emojis.end())
-        throw InvalidOperationError(fmt::format("There is no emoji of type {}", static_cast<int>(type)));
+        throw InvalidOperationError(fmt::format("There is no emoji of type {}", int(type)));
     return TarvexSdk::ListExtensions::RandomOrDefault(entry->sprites);
 }
 

@@ -26,8 +26,8 @@ void FuelCounterUIController::Refresh() {
     }
     PlaceOver(GetObject(), _target->Position());
     countSlider->SetValue(tank.GasCount / tank.MaxGasCount());
-    Get<RectTransform>().size.x = maxWidth * static_cast<float>(tank.GetGasWarehouseLevel()) * 0.34f;
-    ShowCount(static_cast<int>(tank.GasCount));
+    Get<RectTransform>().size.x = maxWidth * float(tank.GetGasWarehouseLevel()) * 0.34f;
+    ShowCount(int(tank.GasCount));
     SetWarning(tank.IsEmpty());
 }
 
