@@ -19,7 +19,7 @@ constexpr double LargestNumber = 1e10;
 std::string Arguments::Word(std::string_view expected) {
     if (IsEmpty())
         throw CommandError(fmt::format("expected {}", expected));
-    const std::string word(_rest.substr(0, _rest.find_first_of(Blanks)));
+    std::string word(_rest.substr(0, _rest.find_first_of(Blanks)));
     _rest.remove_prefix(word.size());
     SkipBlanks();
     return word;

@@ -16,9 +16,11 @@ public:
     /// 0 with no frames.
     long Percentile(int percent) const {
         long seen = 0;
-        for (const auto& [microseconds, count] : _countByMicroseconds)
-            if ((seen += count) * 100 >= _count * percent)
+        for (const auto& [microseconds, count] : _countByMicroseconds) {
+            seen += count;
+            if (seen * 100 >= _count * percent)
                 return microseconds;
+        }
         return 0;
     }
 

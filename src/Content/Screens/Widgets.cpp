@@ -68,7 +68,7 @@ void BuildActionIndicator(SceneObject& widget) {
 }
 
 Template Sign(std::string name, std::string picture) {
-    return {std::move(name), [picture](SceneObject& widget) {
+    return {std::move(name), [picture = std::move(picture)](SceneObject& widget) {
                 widget.Add<SceneFollowUIController>();
                 AddIcon(AddBody(widget, {132, 132}), Filling(), picture);
             }};

@@ -51,7 +51,8 @@ AudioClip PaymentRun(std::string_view name, float seconds) {
         constexpr float Gap = 0.1f;
         constexpr float Pentatonic[] = {0, 2, 5, 7, 9};
         for (int i = 0; float(i) * Gap < seconds - Gap / 2; ++i) {
-            const float pitch = Transposed(Pitch("G4"), Pentatonic[i % 5] + float(i / 5 * 12));
+            const int octave = i / 5;
+            const float pitch = Transposed(Pitch("G4"), Pentatonic[i % 5] + float(12 * octave));
             tape.Add(Marimba, {float(i) * Gap, 0.05f, pitch, 1 - 0.04f * float(i)});
             tape.Add(Paper, {float(i) * Gap, 0.03f, 2600, 0.2f});
         }

@@ -13,7 +13,7 @@ float Samples::Peak() const {
 }
 
 float Samples::Loudness() const {
-    const auto window = std::size_t(SampleRate / 20 * channels);
+    const std::size_t window = SampleRate / 20 * std::size_t(channels);
     double energy = 0;
     double most = 0;
     for (std::size_t i = 0; i < values.size(); ++i) {

@@ -176,7 +176,7 @@ WalkMesh::Spot WalkMesh::Slide(const Spot& from, Vec2 to) const {
     int count = 0;
     _detour->query.moveAlongSurface(from.polygon, &start.x, &end.x, &_detour->filter, &reached.x,
                                     visited.data(), &count, int(visited.size()));
-    const Spot slid = count > 0 ? Spot{OnGround(reached), visited[count - 1]} : from;
+    Spot slid = count > 0 ? Spot{OnGround(reached), visited[count - 1]} : from;
     if (Distance(slid.point, to) < OnTheEdge || Distance(from.point, to) > _clearance)
         return slid;
 

@@ -39,10 +39,13 @@ public:
         colliders.Refresh();
         const RigidBody* own = round.Body();
         const LayerMask met = colliders.LayersMetBy(round.GetObject().GetLayer());
-        for (const PlacedCollider* other : colliders.Within(way.Grown(4 * start.radius), met))
-            if (!other->isTrigger && other->collider != &round &&
-                !(other->body && (other->body == own || other->body->IsLoose())))
-                (IsFixed(other->body) ? _fixed : _moving).push_back(&other->volume);
+        for (const PlacedCollider* other : colliders.Within(way.Grown(4 * start.radius), met)) {
+            const bool isOwnOrLoose = other->body && (other->body == own || other->body->IsLoose());
+            if (other->isTrigger || other->collider == &round || isOwnOrLoose)
+                continue;
+            auto& list = IsFixed(other->body) ? _fixed : _moving;
+            list.push_back(&other->volume);
+        }
     }
 
     Vec3 Center() const { return _volume.center; }

@@ -243,8 +243,11 @@ SharedBitmap Paragraph::Paint() const {
 SharedBitmap Paragraph::PaintSquare(int side) const {
     PangoRectangle ink;
     pango_layout_get_pixel_extents(_layout.get(), &ink, nullptr);
+    // In whole pixels, which keeps the glyph sharp.
+    const int x = (side - ink.width) / 2 - ink.x;
+    const int y = (side - ink.height) / 2 - ink.y;
     return PaintBitmap(side, side, [&](cairo_t* cairo) {
-        cairo_move_to(cairo, (side - ink.width) / 2 - ink.x, (side - ink.height) / 2 - ink.y);
+        cairo_move_to(cairo, x, y);
         pango_cairo_show_layout(cairo, _layout.get());
     });
 }

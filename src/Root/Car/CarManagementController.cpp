@@ -77,7 +77,7 @@ void CarManagementController::GenerateCar(const std::shared_ptr<CustomerCarTask>
 
 std::shared_ptr<CarFuelTask>
 CarManagementController::GenerateFuelTrainTask(GasProduction::CarFuelType fuelType) {
-    const auto task = BookPump();
+    auto task = BookPump();
     if (!task) {
         MetricsManager::AddEvent("CarManagementController_GenerateFuelTrainTask_NoFuelTask");
         return nullptr;
@@ -89,7 +89,7 @@ CarManagementController::GenerateFuelTrainTask(GasProduction::CarFuelType fuelTy
 }
 
 std::shared_ptr<CarParkingTask> CarManagementController::GenerateToiletTrainTask() {
-    const auto task = parkingController->TryGetTask(/*ignoreActive=*/true);
+    auto task = parkingController->TryGetTask(/*ignoreActive=*/true);
     if (!task) {
         MetricsManager::AddEvent("CarManagementController_GenerateToiletTrainTask_NoParkingTask");
         throw InvalidOperationError("Cannot generate toilet train task");

@@ -66,8 +66,7 @@ std::string Today() {
 
 DailyMissions ChooseMissions() {
     const auto rewards = ListExtensions::Shuffle(Rewards());
-    const DailyMissions missions =
-        ListExtensions::Randoms(Slot<State>().AllDailyMissions, int(rewards.size()));
+    DailyMissions missions = ListExtensions::Randoms(Slot<State>().AllDailyMissions, int(rewards.size()));
     for (std::size_t i = 0; i < missions.size(); ++i) {
         DailyMission& mission = *missions[i];
         mission.RequiredValue = mission.RequiredValueFunc();

@@ -36,7 +36,7 @@ std::vector<Vec2> PressPointsFromTop(std::string_view name) {
 std::optional<Vec2> FindWayOutOfPopUp() {
     for (const char* name :
          {"OkButton", "closeAdButton", "collectButton", "hideButton", "freeButton", "closeButton"})
-        if (const auto point = Screen::FindPressPoint(name))
+        if (auto point = Screen::FindPressPoint(name))
             return point;
     return std::nullopt;
 }

@@ -60,7 +60,7 @@ Terrain::Terrain(const Lot& lot, Vec2 towards, float margin, const Collider* wel
     const Vec2 farCorner = glm::max(lot.PlayerPoint(), towards) + margin;
     _corner = glm::floor(glm::min(lot.PlayerPoint(), towards) - margin);
     _size = glm::ivec2((farCorner - _corner) / CellSize);
-    _cells.resize(std::size_t(_size.x * _size.y));
+    _cells.resize(std::size_t(_size.x) * _size.y);
 
     const Bounds covered{AtHeight(_corner, -INFINITY), AtHeight(farCorner, INFINITY)};
     for (const Collider* collider : Physics::AllColliders()) {
