@@ -9,8 +9,8 @@ namespace {
 
 using Progress::ProgressManager;
 
-constexpr auto MusicVolumeKey = "x_music_volume";
-constexpr auto SoundVolumeKey = "x_sound_volume";
+constexpr std::string_view MusicVolumeKey = "x_music_volume";
+constexpr std::string_view SoundVolumeKey = "x_sound_volume";
 constexpr float MusicFadeSeconds = 2;
 
 float StoredVolume(std::string_view key) {

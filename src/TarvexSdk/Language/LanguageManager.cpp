@@ -10,7 +10,7 @@ namespace {
 
 using Progress::ProgressManager;
 
-constexpr auto LanguageKey = "x_language";
+constexpr std::string_view LanguageKey = "x_language";
 
 struct State {
     std::map<LanguageCode, Json> LoadedLanguages;

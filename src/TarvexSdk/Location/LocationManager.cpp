@@ -12,7 +12,7 @@ namespace {
 using Language::LanguageCode;
 using Progress::ProgressManager;
 
-constexpr auto LocationKey = "x_location_info";
+constexpr std::string_view LocationKey = "x_location_info";
 
 /// What the geolocation service's answer says of the place.
 struct CountryJson {

@@ -12,8 +12,8 @@ namespace {
 
 using Progress::ProgressManager;
 
-constexpr auto PlaytimeKey = "x_playtime";
-constexpr auto FirstLaunchKey = "x_metrics_init";
+constexpr std::string_view PlaytimeKey = "x_playtime";
+constexpr std::string_view FirstLaunchKey = "x_metrics_init";
 constexpr std::size_t EventsKeptAfterFailure = 50;
 
 struct State {

@@ -10,7 +10,7 @@ namespace {
 
 using Progress::ProgressManager;
 
-constexpr auto UserIdKey = "user_id";
+constexpr std::string_view UserIdKey = "user_id";
 
 struct State {
     std::string sessionId = Random::NewGuid();

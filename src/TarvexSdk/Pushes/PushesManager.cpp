@@ -8,7 +8,7 @@ namespace {
 
 using Progress::ProgressManager;
 
-constexpr auto EnabledKey = "x_pushes_enabled";
+constexpr std::string_view EnabledKey = "x_pushes_enabled";
 
 struct State {
     bool isPushesEnable = false;

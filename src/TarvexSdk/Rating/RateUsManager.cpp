@@ -13,8 +13,8 @@ using Metrics::MetricsManager;
 using Platform::ReviewError;
 using Progress::ProgressManager;
 
-constexpr auto RatedKey = "x_rated";
-constexpr auto DontShowKey = "x_rate_dont_show";
+constexpr std::string_view RatedKey = "x_rated";
+constexpr std::string_view DontShowKey = "x_rate_dont_show";
 
 void StoreAnswer(std::string_view key) {
     ProgressManager::SetInt(key, 1);

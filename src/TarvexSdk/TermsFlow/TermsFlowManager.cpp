@@ -11,7 +11,7 @@ namespace {
 using Progress::ProgressManager;
 using SdkSettings::TermsFlowTarget;
 
-constexpr auto CompleteKey = "x_terms_flow_complete";
+constexpr std::string_view CompleteKey = "x_terms_flow_complete";
 
 } // namespace
 

@@ -10,7 +10,7 @@ namespace {
 
 using Progress::ProgressManager;
 
-constexpr auto EnabledKey = "x_vibrations_enabled";
+constexpr std::string_view EnabledKey = "x_vibrations_enabled";
 
 struct State {
     bool isVibrationsEnable = ProgressManager::GetInt(EnabledKey, 1) == 1;
