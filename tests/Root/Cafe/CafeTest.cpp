@@ -107,6 +107,7 @@ TEST_F(CafeTest, TakesNoMoreOrdersThanItsLineHoldsAndNoneWithoutATill) {
 TEST_F(CafeTest, AWorkerClearsTablesUntilItIsFullAndComesBackForTheRest) {
     kitchen->grills[0]->SetEnabled(false);
     Soil(0, 1), Soil(1, 2);
+    worker->GetObject().SetPosition(Flat(Table(1).Position()) + Axis::Forward * 1.5f);
     foreman->SetEnabled(true);
     const auto job = NextJobOf<Clearing>(*worker);
     EXPECT_EQ(job->Producers.size(), 2u);
