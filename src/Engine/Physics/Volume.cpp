@@ -76,7 +76,7 @@ Vec3 FromBoxToLine(Vec3 half, Vec3 center, Vec3 spine) {
     for (int axis = 0; axis < 3; ++axis) {
         for (const float plane : {-half[axis], half[axis]}) {
             const float t = spine[axis] != 0 ? (plane - center[axis]) / spine[axis] : low;
-            if (!(t > low && t < high))
+            if (t <= low || t >= high)
                 continue;
             if (slope(t) < 0)
                 low = t;

@@ -30,7 +30,8 @@ protected:
 };
 
 TEST_F(CafeTest, ACustomerPaysWithTheLastHotDogAndWaitsAtTheTillForASeat) {
-    Soil(0, 1), Soil(1, 1);
+    Soil(0, 1);
+    Soil(1, 1);
     till->hotDogsProducer->Produce(4);
     const auto& noSeats = WidgetOver<Root::UI::SceneUI::SceneFollowUIController>(till->counterTablePosition);
     const auto visit = SendOne(3);
@@ -106,7 +107,8 @@ TEST_F(CafeTest, TakesNoMoreOrdersThanItsLineHoldsAndNoneWithoutATill) {
 
 TEST_F(CafeTest, AWorkerClearsTablesUntilItIsFullAndComesBackForTheRest) {
     kitchen->grills[0]->SetEnabled(false);
-    Soil(0, 1), Soil(1, 2);
+    Soil(0, 1);
+    Soil(1, 2);
     worker->GetObject().SetPosition(Flat(Table(1).Position()) + Axis::Forward * 1.5f);
     foreman->SetEnabled(true);
     const auto job = NextJobOf<Clearing>(*worker);

@@ -213,7 +213,9 @@ TEST_F(ShopTest, TablesAreRestockedByWaitingCustomerThenLongestUnservedThenNeare
 
 TEST_F(ShopTest, AWorkerLoadsWhatItCanForItsTablesWhichNoOtherIsGiven) {
     const Worker& farther = Hire("shop-worker-1", *foreman, {-5, 0, 0});
-    Stock(0, 1), Stock(1, 1), Stock(3);
+    Stock(0, 1);
+    Stock(1, 1);
+    Stock(3);
     const auto job = NextJobOf(*worker);
     EXPECT_TRUE(farther.IsFree());
     EXPECT_THAT(TablesOf(*job), ElementsAre(0, 2));
@@ -231,7 +233,10 @@ TEST_F(ShopTest, AWorkerLoadsWhatItCanForItsTablesWhichNoOtherIsGiven) {
 TEST_F(ShopTest, AWorkerWhoseTableWasFilledTriesOthersBeforeTheBin) {
     const auto job = NextJobOf(*worker);
     ASSERT_TRUE(Eventually([&] { return job->State == Restocking::TaskState::GoingToTables; }));
-    Stock(0), Stock(1, 1), Stock(2), Stock(3);
+    Stock(0);
+    Stock(1, 1);
+    Stock(2);
+    Stock(3);
 
     ASSERT_TRUE(Eventually([&] { return job->State == Restocking::TaskState::GoingToTrash; }));
     EXPECT_EQ(Table(1).GetFreeSpace(), 0);
