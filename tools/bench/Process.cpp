@@ -30,7 +30,8 @@ namespace {
 Process::Process(const std::string& program, const std::vector<std::string>& arguments,
                  const std::vector<std::string>& environment) {
     int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0 || (_id = fork()) < 0)
+    _id = pipe2(ends, O_CLOEXEC) == 0 ? fork() : -1;
+    if (_id < 0)
         throw std::runtime_error("no process can be started");
     if (_id == 0) {
         dup2(ends[1], STDOUT_FILENO);

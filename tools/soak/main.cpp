@@ -3,7 +3,11 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
-int main(int argc, char** argv) {
+#include <cstdio>
+
+namespace {
+
+int ParseAndRun(int argc, char** argv) {
     std::filesystem::path directory;
     std::string mapId;
     double hours = 0;
@@ -35,8 +39,16 @@ int main(int argc, char** argv) {
         return 0;
     } catch (const CLI::ParseError& error) {
         return parser.exit(error);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return ParseAndRun(argc, argv);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "forecourt-soak: {}\n", error.what());
+        std::fprintf(stderr, "forecourt-soak: %s\n", error.what());
         return 1;
     }
 }
