@@ -13,6 +13,8 @@ namespace Soak {
 namespace {
 
 constexpr int MinutesWithoutIncome = 5;
+/// Tweens come and go by the dozen within a second, so a few samples do not show how full the lot gets.
+constexpr int SamplesInMinute = 6;
 /// Of the driver's report.
 constexpr std::array Figures{"objects", "listeners", "tweens", "tasks", "queuedMetrics", "heapKb"};
 
@@ -42,10 +44,12 @@ void PlayForHours(const std::filesystem::path& directory, const std::string& map
     std::vector<double> incomes{0};
     nlohmann::json report;
     for (int minute = 1; minute <= hours * 60; ++minute) {
-        session.Play(60);
-        report = nlohmann::json::parse(session.GetDriver().Report());
-        for (const char* figure : Figures)
-            samples[figure].push_back(report.at(figure));
+        for (int sample = 0; sample < SamplesInMinute; ++sample) {
+            session.Play(60 / SamplesInMinute);
+            report = nlohmann::json::parse(session.GetDriver().Report());
+            for (const char* figure : Figures)
+                samples[figure].push_back(report.at(figure));
+        }
         incomes.push_back(session.Income());
         Require(minute < MinutesWithoutIncome || incomes[minute] > incomes[minute - MinutesWithoutIncome],
                 "income has stopped by minute {}", minute);
