@@ -97,8 +97,9 @@ void Terrain::AddSolid(const Collider& solid) {
 void Terrain::AddTraffic() {
     for (const Footprint& ground : GroundAboutToBeDrivenOver())
         Paint(ground, 0.2f, TrafficCost);
+    // A leaving car that is held up for three seconds is removed as stuck.
     for (const Footprint& ground : GroundThatDriversWatch())
-        Paint(ground, 0.2f, 0);
+        Paint(ground, 0.2f, TrafficCost);
 }
 
 void Terrain::Paint(const Footprint& footprint, float margin, std::uint8_t cost) {
