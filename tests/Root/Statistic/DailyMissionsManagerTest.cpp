@@ -32,10 +32,15 @@ class DailyMissionsManagerTest : public ProgressionTest {
 protected:
     static const DailyMissions& Missions() { return DailyMissionsManager::GetActiveMissions(); }
 
-    void StartWith(const std::string& stored, const char* day = "2027.1.15") {
+    /// The day is counted from the local date, so that the test holds in every time zone.
+    void StartWith(const std::string& stored, int daysAgo = 0) {
         Restart();
+        const std::chrono::year_month_day day{std::chrono::sys_days(Clock::LocalDate()) -
+                                              std::chrono::days(daysAgo)};
         ProgressManager::SetString("x_daily_active_missions", stored);
-        ProgressManager::SetString("x_daily_mission_day", day);
+        ProgressManager::SetString(
+            "x_daily_mission_day",
+            fmt::format("{}.{}.{}", int(day.year()), unsigned(day.month()), unsigned(day.day())));
         StartOn();
         Spawn<StatisticEventsHubController>();
     }
@@ -43,7 +48,7 @@ protected:
 
 TEST_F(DailyMissionsManagerTest, ANewDayHasFiveDifferentMissionsThatARestartKeeps) {
     UseDiskSave();
-    StartWith(FuelMission, "2027.1.13");
+    StartWith(FuelMission, 2);
     std::set<StatisticEventType> kinds;
     std::vector<std::string> rewards;
     for (const auto& mission : Missions()) {
