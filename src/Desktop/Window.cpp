@@ -1,5 +1,6 @@
 #include "Desktop/Window.h"
 
+#include "Desktop/ResidentDriver.h"
 #include "Desktop/WindowInput.h"
 #include "Engine/Graphics/GraphicsError.h"
 #include "Engine/Input/Input.h"
@@ -55,6 +56,7 @@ Window::Window(const char* title, glm::ivec2 screenSize)
         _context.reset(SDL_GL_CreateContext(_window.get()));
     if (!_context)
         Fail("OpenGL ES 3.0 is not available");
+    ResidentDriver::KeepLoaded();
     SDL_GL_SetSwapInterval(1);
     // Held keys are for walking, and must not bring up an input method.
     SDL_StopTextInput();
