@@ -14,7 +14,7 @@ add_library(WindowLibraries INTERFACE)
 target_link_libraries(WindowLibraries INTERFACE PkgConfig::Window)
 
 pkg_check_modules(Engine REQUIRED IMPORTED_TARGET
-  bullet egl glesv2 libcurl openal pangocairo sdl2 SDL2_image sqlite3 stb)
+  bullet egl fontconfig glesv2 libcurl openal pangocairo sdl2 SDL2_image sqlite3 stb)
 find_path(RECAST_INCLUDE Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 find_library(RECAST Recast REQUIRED)
 find_library(DETOUR Detour REQUIRED)

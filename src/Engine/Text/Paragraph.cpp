@@ -2,9 +2,12 @@
 
 #include "Engine/Core/Strings.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -287,8 +290,17 @@ void Paragraph::PaintLetters(cairo_t* cairo) const {
     pango_layout_iter_free(runs);
 }
 
+// The font library is asked, not the text library: the latter knows a family by one of its names only, the
+// first in the order of the user's language, and for some fonts that is not the name that we use.
 bool IsFontInstalled(const std::string& family) {
-    return pango_font_map_get_family(pango_cairo_font_map_get_default(), family.c_str()) != nullptr;
+    pango_cairo_font_map_get_default(); // which sets up the font library
+    const std::unique_ptr<FcPattern, void (*)(FcPattern*)> pattern(FcPatternCreate(), FcPatternDestroy);
+    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    const std::unique_ptr<FcObjectSet, void (*)(FcObjectSet*)> fields(FcObjectSetBuild(FC_FAMILY, nullptr),
+                                                                      FcObjectSetDestroy);
+    const std::unique_ptr<FcFontSet, void (*)(FcFontSet*)> fonts(
+        FcFontList(nullptr, pattern.get(), fields.get()), FcFontSetDestroy);
+    return fonts && fonts->nfont > 0;
 }
 
 } // namespace Engine

@@ -30,6 +30,15 @@ TEST_F(TextTest, EveryScriptHasItsGlyphsAndWraps) {
     EXPECT_EQ(Text::Render("\U0010FF00", {}).fault, TextFault::MissingGlyph);
 }
 
+// A family is known by any of its names, whatever the user's language puts first, and an unknown one is told.
+TEST_F(TextTest, AFontIsFoundByEachOfItsNames) {
+    for (const char* family : {"MotoyaLMaru", "\u30E2\u30C8\u30E4L\u30DE\u30EB\u30D9\u30EA3\u7B49\u5E45"})
+        Text::Render("\u8ECA", {.font = {family}});
+    EXPECT_FALSE(log.Has("not installed"));
+    Text::Render("\u8ECA", {.font = {"No Such Family"}});
+    EXPECT_TRUE(log.Has("\"No Such Family\" is not installed"));
+}
+
 TEST_F(TextTest, AColorTagColorsWhatFollowsAndTakesNoRoom) {
     const TextStyle style{.outline = 0.1f, .outlineColor = Colors::Black};
     EXPECT_NEAR(Text::Measure("3 <#b3bedb>/ 10", style).x, Text::Measure("3 / 10", style).x, 1);
