@@ -28,6 +28,7 @@
 #include "Root/ToiletProduction/ToiletStallController.h"
 #include "Root/Train/IBaseTrainController.h"
 #include "Support/StoryTest.h"
+#include "drive/Marks.h"
 #include "drive/Purchases.h"
 
 #include <set>
@@ -171,6 +172,34 @@ TEST_P(LotRulesTest, AllIsSoldAndNothingLandsOnThePlayerOrShutsThemIn) {
             EXPECT_TRUE(std::ranges::any_of(Scenes::FindAll<Site>(), [&](auto* s) {
                 return s->structureId == structure.Id;
             })) << structure.Id;
+}
+
+TEST_P(LotRulesTest, WhereverAMarkIsDrawnTheCharacterStandsInItsTrigger) {
+    // Each mark that fails is told once, with the first purchase after which it does.
+    std::set<std::string> failed;
+    const auto check = [&](std::string_view when) {
+        const float reach = Drive::PlayerReach();
+        for (const Drive::Mark& mark : Drive::SurveyMarks(Drive::Hidden::Include)) {
+            float worst = 0;
+            Vec2 where{0};
+            for (const Vec2& point : mark.drawn)
+                if (const float beyond = Drive::DistanceOutside(mark.trigger, point) - reach; beyond > worst)
+                    std::tie(worst, where) = std::pair(beyond, point);
+            const std::string name = fmt::format("{} {}", mark.kind, mark.name);
+            if (worst > 0.01f && failed.insert(name).second)
+                ADD_FAILURE() << name << " after " << when << ": drawn " << worst << " beyond its trigger at "
+                              << where.x << ", " << where.y;
+        }
+    };
+    // Stands swell and shrink again, so each is seen at all sizes.
+    const auto checkAWhile = [&](const std::string& when) {
+        for (int moment = 0; moment < 8; ++moment, Play("wait 0.2"))
+            check(when);
+    };
+    checkAWhile("the start");
+    BuyAll([&](const Site& site, const BuyPointController&) {
+        checkAWhile(fmt::format("{} {}", site.structureId, site.ProductionStructure()->CurrentLevel));
+    });
 }
 
 TEST_P(LotRulesTest, AFullQueueLeavesAWayRoundItsTill) {
