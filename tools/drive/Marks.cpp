@@ -162,6 +162,8 @@ private:
         _marks.push_back({std::move(kind), std::move(name), HullOf(std::move(drawn)), FootprintOf(trigger)});
     }
 
+    /// A mark that the game switches on and off counts while it shows, or, with hidden ones, while what it
+    /// belongs to is there.
     bool Counts(const SceneObject& object) const {
         return _hidden == Hidden::Include ? object.Parent() == nullptr || object.Parent()->IsActive()
                                           : object.IsActive();
@@ -180,7 +182,8 @@ private:
                 Add("holder", "tanker", GroundDrawnUnder(helper->gasTankerCarPoint->GetObject(), _hidden),
                     *TriggerOn(helper->nozzleController->Holder()->GetObject()));
             if (Counts(helper->gasTankPoint->GetObject()))
-                Add("tank", "gas-tank-1", GroundDrawnUnder(helper->gasTankPoint->GetObject(), _hidden),
+                Add("tank", SiteOf(helper->gasTank->GetObject()),
+                    GroundDrawnUnder(helper->gasTankPoint->GetObject(), _hidden),
                     *TriggerOn(helper->gasTank->GetObject()));
         }
     }
