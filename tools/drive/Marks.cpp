@@ -226,13 +226,23 @@ private:
     std::vector<Mark> _marks;
 };
 
+double Rounded(float value) {
+    return std::round(double(value) * 1000) / 1000;
+}
+
+/// Rounding can bend an outline inward where it runs nearly straight, so the rounded points are hulled anew.
 nlohmann::ordered_json ToJson(const Outline& outline) {
-    const auto rounded = [](float value) { return std::round(double(value) * 1000) / 1000; };
-    nlohmann::ordered_json points = nlohmann::ordered_json::array();
+    std::vector<Vec2> grid;
     for (const Vec2& point : outline)
-        points.push_back({rounded(point.x), rounded(point.y)});
+        grid.emplace_back(Rounded(point.x), Rounded(point.y));
+    nlohmann::ordered_json points = nlohmann::ordered_json::array();
+    for (const Vec2& point : HullOf(grid))
+        points.push_back({Rounded(point.x), Rounded(point.y)});
     return points;
 }
+
+/// Twice the area of the triangle, positive when it turns left. Below this it counts as a straight line.
+constexpr double Straight = 1e-7;
 
 double Cross(Vec2 origin, Vec2 a, Vec2 b) {
     return double(a.x - origin.x) * double(b.y - origin.y) - double(a.y - origin.y) * double(b.x - origin.x);
@@ -267,12 +277,12 @@ Outline HullOf(std::vector<Vec2> points) {
     Outline hull(2 * points.size());
     std::size_t size = 0;
     for (std::size_t i = 0; i < points.size(); ++i) {
-        for (; size >= 2 && Cross(hull[size - 2], hull[size - 1], points[i]) <= 0; --size) {
+        for (; size >= 2 && Cross(hull[size - 2], hull[size - 1], points[i]) <= Straight; --size) {
         }
         hull[size++] = points[i];
     }
     for (std::size_t i = points.size() - 1, lower = size + 1; i-- > 0;) {
-        for (; size >= lower && Cross(hull[size - 2], hull[size - 1], points[i]) <= 0; --size) {
+        for (; size >= lower && Cross(hull[size - 2], hull[size - 1], points[i]) <= Straight; --size) {
         }
         hull[size++] = points[i];
     }
@@ -308,10 +318,7 @@ void PrintMarks(Driver& driver, Arguments& arguments) {
                          {"name", mark.name},
                          {"drawn", ToJson(mark.drawn)},
                          {"trigger", ToJson(mark.trigger)}});
-    driver.Print(nlohmann::ordered_json{
-        {"playerRadius", std::round(double(PlayerReach()) * 1000) / 1000},
-        {"marks",
-         marks}}.dump());
+    driver.Print(nlohmann::ordered_json{{"playerRadius", Rounded(PlayerReach())}, {"marks", marks}}.dump());
 }
 
 } // namespace Drive
