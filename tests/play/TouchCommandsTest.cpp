@@ -1,6 +1,9 @@
 #include "Engine/Input/Stick.h"
 #include "Root/Character/Player.h"
 #include "Support/StoryTest.h"
+#include "drive/Purchases.h"
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -31,6 +34,31 @@ TEST_F(TouchCommandsTest, CommandsSitOutTheLoadingScreensAlsoAsTheVeryFirstLine)
     Launch();
     Play("press settingsButton");
     EXPECT_THROW(Play("press settingsButton"), Drive::CommandError);
+}
+
+TEST_F(TouchCommandsTest, MarksAreToldWithWhatIsDrawnAndTheTriggerApartInOutlinesThatTurnLeft) {
+    Drive::WriteBoughtSave(options.dataDirectory, "inception", 2);
+    Play("wait 3\nmarks");
+    const auto marks = nlohmann::json::parse(reports.str());
+    EXPECT_EQ(marks["playerRadius"], 0.35);
+    std::set<std::string> kinds;
+    for (const auto& mark : marks["marks"]) {
+        kinds.insert(mark["kind"]);
+        SCOPED_TRACE(mark.dump());
+        for (const auto& outline : {mark["drawn"], mark["trigger"]}) {
+            ASSERT_GE(outline.size(), 3u);
+            for (std::size_t i = 0; i < outline.size(); ++i) {
+                const auto& a = outline[i];
+                const auto& b = outline[(i + 1) % outline.size()];
+                const auto& c = outline[(i + 2) % outline.size()];
+                const double cross = (double(b[0]) - double(a[0])) * (double(c[1]) - double(b[1])) -
+                                     (double(b[1]) - double(a[1])) * (double(c[0]) - double(b[0]));
+                EXPECT_GT(cross, 0);
+            }
+        }
+        EXPECT_NE(mark["drawn"], mark["trigger"]);
+    }
+    EXPECT_THAT(kinds, testing::IsSupersetOf({"buy", "holder"}));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "drive/Autopilot/Autopilot.h"
 #include "drive/Autopilot/Monkey.h"
 #include "drive/InputCommands.h"
+#include "drive/Marks.h"
 
 #include <map>
 
@@ -73,9 +74,10 @@ void Report(Driver& driver, Arguments& arguments) {
 
 Command FindCommand(std::string_view name) {
     static const std::map<std::string_view, Command> commands{
-        {"autopilot", PlayWell}, {"away", Away},         {"monkey", PlayBadly}, {"key", HoldKey},
-        {"mouse", MoveMouse},    {"overview", Overview}, {"press", Press},      {"report", Report},
-        {"shot", Shot},          {"stick", HoldStick},   {"tap", Tap},          {"wait", Wait},
+        {"autopilot", PlayWell}, {"away", Away},       {"monkey", PlayBadly},  {"key", HoldKey},
+        {"marks", PrintMarks},   {"mouse", MoveMouse}, {"overview", Overview}, {"press", Press},
+        {"report", Report},      {"shot", Shot},       {"stick", HoldStick},   {"tap", Tap},
+        {"wait", Wait},
     };
     const auto found = commands.find(name);
     if (found == commands.end())

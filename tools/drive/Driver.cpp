@@ -84,4 +84,8 @@ void Driver::PrintReport() {
     _out << Report() << std::endl;
 }
 
+void Driver::Print(std::string_view line) {
+    _out << line << std::endl;
+}
+
 } // namespace Drive

@@ -44,6 +44,8 @@ public:
     /// One line of JSON. The frame times start afresh.
     std::string Report();
     void PrintReport();
+    /// One line to where reports go.
+    void Print(std::string_view line);
 
     /// Nothing is set up for drawing until this is first called.
     Photographer& GetPhotographer() { return _photographer ? *_photographer : _photographer.emplace(); }

@@ -62,6 +62,15 @@ MeshPtr CornerMarks() {
     return Once([] { return RoundCorners().Up(MarkHeight); });
 }
 
+MeshPtr HolderPad() {
+    return Once([] {
+        return (Panel(0.7f, 0.5f, Plain.Darker(0.25f), 0.12f) +
+                Border(Rectangle(0.7f, 0.5f, 0.12f), 0.06f, Plain).At(0, 0, -0.003f))
+            .Laid()
+            .Up(MarkHeight - Lift);
+    });
+}
+
 MeshPtr MoneyPad(Setting setting) {
     return OnceEach(setting, [](Setting where) {
         const Color tint = Money(where).Mixed(Pavement, 0.7f), ink = Money(where).Mixed(Pavement, 0.35f);

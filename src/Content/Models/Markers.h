@@ -16,6 +16,9 @@ MeshPtr BuyPlate();
 /// Four corners around a square of 2 x 2: where things are put down, picked up or paid.
 MeshPtr CornerMarks();
 
+/// Where to stand before a nozzle holder: a rounded pad of 0.7 x 0.5 with a bright rim.
+MeshPtr HolderPad();
+
 /// The pad that a pile of banknotes lies on, 1.75 x 1.5, in the colour of the map's money.
 MeshPtr MoneyPad(Setting setting);
 

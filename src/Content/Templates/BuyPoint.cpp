@@ -48,7 +48,8 @@ void AddOffer(BuyPointController& point, SceneObject& part) {
 } // namespace
 
 BuyPointController& AddBuyPoint(SceneObject& parent, Vec3 position, Setting setting) {
-    SceneObject& object = AddTrigger(parent.AddChild("BuyPoint", position).SetActive(false), {1.6f, 1.6f});
+    // With the character's centre anywhere on the plate, its body is in the trigger.
+    SceneObject& object = AddTrigger(parent.AddChild("BuyPoint", position).SetActive(false), {1.8f, 1.8f});
     auto& point = object.Add<BuyPointController>();
     point.audioSource = Sounds::AddPaymentSource(object);
     point.buyPointAudioClips = Sounds::Clips::PaymentRuns();

@@ -130,7 +130,7 @@ void AddExtension(SceneObject& room, CafeZoneController& zone, Setting setting) 
 
 Diner AddDiner(SceneObject& parent, Vec2 southEast, Setting setting) {
     Structure structure(parent, "cafe-area", setting, {southEast.x - East, 0, southEast.y + North});
-    structure.SoldAt({East + 1.35f, 0, DoorZ}).Locked("gas-tank-1");
+    structure.SoldAt({East + 1.45f, 0, DoorZ}).Locked("gas-tank-1");
     SceneObject& unbuilt = structure.AreaOnlyAt(0);
     for (const Rect& plot : {Rect{-East, -North, Diner::Width, Diner::Depth}, WingPlot})
         AddBuildingSite(unbuilt, plot, Models::Room::Cafe, setting);

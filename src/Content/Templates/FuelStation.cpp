@@ -1,6 +1,7 @@
 #include "Content/Templates/FuelStation.h"
 
 #include "Content/Models/FuelStation.h"
+#include "Content/Models/Markers.h"
 #include "Content/Models/Placing.h"
 #include "Content/Models/Vehicles.h"
 #include "Content/Models/Works.h"
@@ -34,7 +35,11 @@ void AddHolders(GasPumpController& pump, const std::vector<Models::Fuel>& fuels)
     const float reach = count < 3 ? 0.8f : 0.25f;
     for (const Models::Fuel fuel : fuels) {
         const Vec3 place = Models::PumpHolderPoint(int(pump.nozzleHolders.size()), count);
-        pump.nozzleHolders.emplace_back(AddNozzleHolder(pump.GetObject(), place, fuel, reach));
+        auto& holder = AddNozzleHolder(pump.GetObject(), place, fuel, reach);
+        pump.nozzleHolders.emplace_back(holder);
+        // On the ground before the island, within the reach of the holder's trigger.
+        Models::AddFlatModel(holder.GetObject(), Models::HolderPad(), {0, -place.y, -0.75f},
+                             Models::Palette::OfFuel(fuel).Lighter(0.2f));
     }
 }
 
@@ -44,7 +49,8 @@ GasTankController& AddTankBody(Structure& structure, Setting setting) {
     Models::AddModel(structure.AreaOnlyAt(2), Models::StationTank(setting, 2));
     Models::AddModel(structure.Area(3), Models::StationTank(setting, 3));
 
-    SceneObject& inlet = AddTrigger(body.AddChild("Tank"), {1.4f, 1.2f}, InletPlace + Vec3(0, 0, 0.2f));
+    // Over the stand before the inlet, also while it swells.
+    SceneObject& inlet = AddTrigger(body.AddChild("Tank"), {1.4f, 1.4f}, InletPlace + Vec3(0, 0, 0.1f));
     auto& tank = inlet.Add<GasTankController>();
     tank.nozzlePosition = inlet.AddChild("NozzlePoint", Models::TankNozzlePoint, Models::TankNozzleAngles);
     tank.arrowPosition = inlet.AddChild("ArrowPoint", InletPlace);
@@ -88,7 +94,8 @@ Tank AddTank(SceneObject& parent, Vec3 tankPosition, Vec3 tankerPosition, Settin
 
     SceneObject& outlet =
         AddSolid(structure.Area(1, tankerPosition + TankerHolderPlace - tankPosition), {0.9f, 2, 0.7f});
-    auto& holder = AddNozzleHolder(outlet, {}, Models::Fuel::Global, 1.2f);
+    // Its trigger reaches over the stand that shows where to take the nozzle, also while the stand swells.
+    auto& holder = AddNozzleHolder(outlet, {}, Models::Fuel::Global, 1.2f, 1.6f);
 
     auto& helper = outlet.Add<GasTankHelperController>();
     helper.nozzleController = holder.nozzle;

@@ -17,6 +17,8 @@ namespace Palette = Models::Palette;
 namespace {
 
 constexpr float HoseRadius = 0.07f;
+/// Where the trigger ends behind the holder's middle.
+constexpr float TriggerBack = -0.15f;
 
 std::vector<TubePoint> Trace(Rope& rope) {
     std::vector<TubePoint> points;
@@ -69,10 +71,11 @@ void AddHose(GasPumpHolderController& holder) {
 
 } // namespace
 
-GasPumpHolderController& AddNozzleHolder(SceneObject& parent, Vec3 position, Models::Fuel fuel, float reach) {
+GasPumpHolderController& AddNozzleHolder(SceneObject& parent, Vec3 position, Models::Fuel fuel, float reach,
+                                         float front) {
     SceneObject& object =
         Models::AddModel(parent, Models::NozzleHolder(fuel), position).SetName("NozzleHolder");
-    AddTrigger(object, {reach, 0.7f}, {0, 0, -0.5f});
+    AddTrigger(object, {reach, front + TriggerBack}, {0, 0, (TriggerBack - front) / 2});
     auto& holder = object.Add<GasPumpHolderController>();
     holder.defaultPosition = object.AddChild("Rest", Models::HolderNozzlePoint, Models::HolderNozzleAngles);
     holder.arrowTemplate = HintArrow();

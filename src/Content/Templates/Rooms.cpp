@@ -85,7 +85,7 @@ Structure AddUpgradesRoom(SceneObject& parent, Rect plot, Setting setting) {
     constexpr float DoorZ = -0.5f;
     const Vec2 half = plot.Size() / 2.f;
     Structure structure(parent, "upgrades-room", setting, AtHeight(plot.Center()));
-    structure.SoldAt({half.x + 1.35f, 0, DoorZ}).Locked();
+    structure.SoldAt({half.x + 1.45f, 0, DoorZ}).Locked();
 
     const Rect floor{-half.x, -half.y, plot.width, plot.height};
     AddBuildingSite(structure.AreaOnlyAt(0), floor, Models::Room::Upgrades, setting);

@@ -89,7 +89,7 @@ void Furnish(SceneObject& room, Setting setting) {
 
 Shop AddShop(SceneObject& parent, Vec2 southEast, Setting setting) {
     Structure structure(parent, "shop-area", setting, {southEast.x - Half, 0, southEast.y + Half});
-    structure.SoldAt({Half + 1.35f, 0, AisleZ}).Locked("toilet-worker-1");
+    structure.SoldAt({Half + 1.45f, 0, AisleZ}).Locked("toilet-worker-1");
     const Rect floor{-Half, -Half, Shop::Size, Shop::Size};
     AddBuildingSite(structure.AreaOnlyAt(0), floor, Models::Room::Shop, setting);
     SceneObject& room = structure.Area();

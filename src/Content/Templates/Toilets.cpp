@@ -89,7 +89,7 @@ void AddExtension(SceneObject& room, ToiletController& zone, Setting setting) {
 
 Toilets AddToilets(SceneObject& parent, Vec2 southEast, Setting setting, Extension extension) {
     Structure structure(parent, "toilet-area", setting, {southEast.x - East, 0, southEast.y + North});
-    structure.SoldAt({East + 1.35f, 0, DoorZ}).Locked();
+    structure.SoldAt({East + 1.45f, 0, DoorZ}).Locked();
     auto& zone = structure.Object().Add<ToiletController>();
     zone.arrowTarget = structure.Object();
 

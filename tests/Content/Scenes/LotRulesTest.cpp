@@ -5,6 +5,7 @@
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Navigation/NavigationGraph.h"
 #include "Engine/Physics/Physics.h"
+#include "Engine/Physics/RigidBody.h"
 #include "Root/Cafe/CafeTableController.h"
 #include "Root/Camera/CameraScheduler.h"
 #include "Root/Car/CarManagementController.h"
@@ -27,7 +28,10 @@
 #include "Root/StructureUpgrades/ProductionStructuresManager.h"
 #include "Root/ToiletProduction/ToiletStallController.h"
 #include "Root/Train/IBaseTrainController.h"
+#include "Root/UnitsUpgrades/EntityStatsManager.h"
 #include "Support/StoryTest.h"
+#include "drive/Autopilot/Menus.h"
+#include "drive/Marks.h"
 #include "drive/Purchases.h"
 
 #include <set>
@@ -134,6 +138,86 @@ protected:
         });
     }
 
+    /// Puts the character at the start and steers it at the middle of the mark, off by `error` degrees, for
+    /// as long as the walk could take. Whether its body came into the trigger.
+    bool WalksInto(const Drive::Mark& mark, Vec2 start, float error) {
+        const Drive::Lot lot = *Drive::Lot::Survey();
+        Drive::Finger finger(*driver);
+        const Vec2 middle = Drive::MiddleOf(mark.drawn);
+        const Quat turn = FromYaw(error);
+        const double walk = 2 * Distance(start, middle) / player->Stats().Speed + 1;
+        double end = 0;
+        for (int hindrances = 0; hindrances < 100;) {
+            if (driver->Elapsed() >= end) {
+                if (end > 0)
+                    return false;
+                player->Get<RigidBody>().Teleport(AtHeight(start));
+                player->Get<RigidBody>().velocity = Vec3(0);
+                end = driver->Elapsed() + walk;
+            }
+            if (Drive::DistanceOutside(mark.trigger, lot.PlayerPoint()) < lot.PlayerRadius() - 0.02f)
+                return true;
+            // Up on the stick is away from the camera.
+            const Vec2 aim = OnGround(turn * AtHeight(Normalized(middle - lot.PlayerPoint())));
+            const float yaw = YawOf(Camera::Main()->GetObject().Forward());
+            // What a purchase or a zone opens, such as a level's reward, keeps the finger off the stick.
+            if (const auto wayOut = Drive::FindWayOutOfPopUp()) {
+                finger.Tap(*wayOut);
+                end = 0;
+                ++hindrances;
+            } else if (!finger.PushStick(OnGround(FromYaw(-yaw) * AtHeight(aim)))) {
+                end = 0;
+                ++hindrances;
+            }
+            driver->Frame();
+        }
+        return false;
+    }
+
+    /// Whether the character, set down there, stands on the walkable ground that it can reach, and sees
+    /// nothing solid between it and the mark's trigger.
+    bool IsOpenWayTo(const Drive::Mark& mark, Vec2 start, const std::vector<Volume>& solids) {
+        const auto path = ground.FindPath(*ground.Nearest(OnGround(plan.playerStart)), start);
+        if (!playerArea.Contains(start) || Distance(path.back(), start) > 0.05f)
+            return false;
+        const Vec2 towards = Normalized(Drive::MiddleOf(mark.drawn) - start);
+        float entry = 0;
+        for (; Drive::DistanceOutside(mark.trigger, start + towards * entry) > PlayerRadius; entry += 0.05f) {
+        }
+        // Brushing past a wall does not stop the character; it slides along.
+        const Volume body = Volume::Capsule(AtHeight(start) + Axis::Up, PlayerRadius - 0.05f, 1.6f);
+        return std::ranges::none_of(solids, [&](const Volume& solid) {
+            return Sweep(body, AtHeight(towards), entry, solid).has_value();
+        });
+    }
+
+    /// From points all round the mark, those from which the way to it is open; walked from each with the aim
+    /// that far off to either side. Fails for a mark with no open way, one too narrow to walk at with an
+    /// unsteady aim, or one from which the character is caught short of the trigger.
+    void ExpectOpenWaysTo(const Drive::Mark& mark, float error) {
+        SCOPED_TRACE(fmt::format("{} {}", mark.kind, mark.name));
+        constexpr int Directions = 16;
+        const Vec2 middle = Drive::MiddleOf(mark.drawn);
+        float radius = 0;
+        for (const Vec2& point : mark.drawn)
+            radius = std::max(radius, Distance(point, middle));
+        const std::vector<Volume> solids = Solids();
+        std::vector<bool> isOpen;
+        for (int i = 0; i < Directions; ++i) {
+            const float angle = 2 * Pi * float(i) / Directions;
+            const Vec2 start = middle + (radius + 1.2f) * Vec2{std::cos(angle), std::sin(angle)};
+            isOpen.push_back(IsOpenWayTo(mark, start, solids));
+            if (isOpen.back())
+                for (const float aim : {-error, error})
+                    EXPECT_TRUE(WalksInto(mark, start, aim))
+                        << "caught on the way from " << start.x << ", " << start.y << " aimed " << aim;
+        }
+        bool isWideEnough = false;
+        for (int i = 0; i < Directions; ++i)
+            isWideEnough = isWideEnough || (isOpen[i] && isOpen[(i + 1) % Directions]);
+        EXPECT_TRUE(isWideEnough) << "no way to it wider than one direction";
+    }
+
     template <class T>
     static std::size_t CountIn(std::string_view structureId) {
         const auto isIt = [&](const Site* site) { return site->structureId == structureId; };
@@ -171,6 +255,57 @@ TEST_P(LotRulesTest, AllIsSoldAndNothingLandsOnThePlayerOrShutsThemIn) {
             EXPECT_TRUE(std::ranges::any_of(Scenes::FindAll<Site>(), [&](auto* s) {
                 return s->structureId == structure.Id;
             })) << structure.Id;
+}
+
+TEST_P(LotRulesTest, WhereverAMarkIsDrawnTheCharacterStandsInItsTrigger) {
+    // Each mark that fails is told once, with the first purchase after which it does.
+    std::set<std::string> failed;
+    const auto check = [&](std::string_view when) {
+        const float reach = Drive::PlayerReach();
+        for (const Drive::Mark& mark : Drive::SurveyMarks(Drive::Hidden::Include)) {
+            float worst = 0;
+            Vec2 where{0};
+            for (const Vec2& point : mark.drawn)
+                if (const float beyond = Drive::DistanceOutside(mark.trigger, point) - reach; beyond > worst)
+                    std::tie(worst, where) = std::pair(beyond, point);
+            const std::string name = fmt::format("{} {}", mark.kind, mark.name);
+            if (worst > 0.01f && failed.insert(name).second)
+                ADD_FAILURE() << name << " after " << when << ": drawn " << worst << " beyond its trigger at "
+                              << where.x << ", " << where.y;
+        }
+    };
+    // Stands swell and shrink again, so each is seen at all sizes.
+    const auto checkAWhile = [&](const std::string& when) {
+        for (int moment = 0; moment < 8; ++moment, Play("wait 0.2"))
+            check(when);
+    };
+    checkAWhile("the start");
+    BuyAll([&](const Site& site, const BuyPointController&) {
+        checkAWhile(fmt::format("{} {}", site.structureId, site.ProductionStructure()->CurrentLevel));
+    });
+}
+
+TEST_P(LotRulesTest, EveryMarkIsReachedByWalkingStraightAtItFromTheOpenGround) {
+    // A person aims by eye, a little off. The camera's visits to what is new would hold the character still.
+    constexpr float Error = 12;
+    Root::Camera::CameraScheduler::Block("test");
+    std::set<std::pair<std::string, float>> seen;
+    const auto checkNew = [&](std::string_view kind) {
+        EXPECT_TRUE(CanWalkTo(OnGround(plan.playerStart)));
+        for (const Drive::Mark& mark : Drive::SurveyMarks(Drive::Hidden::Include))
+            if (mark.kind == kind && seen.emplace(mark.name, Drive::MiddleOf(mark.drawn).x).second)
+                ExpectOpenWaysTo(mark, Error);
+    };
+    BuyAll([&](const Site&, const BuyPointController&) { checkNew("buy"); });
+    // A car stands at every pump.
+    for (const auto* pump : Scenes::FindAll<GasPumpController>())
+        Scenes::Root()
+            .AddChild("Car", pump->carPosition->Position(), pump->carPosition->Euler())
+            .Add<Collider>()
+            .SetBox(Content::Models::CarSize, Axis::Up * (Content::Models::CarSize.y / 2));
+    Play("wait 0.1");
+    for (const std::string_view kind : {"holder", "tank", "stand", "zone", "bin", "pickup", "drop", "island"})
+        checkNew(kind);
 }
 
 TEST_P(LotRulesTest, AFullQueueLeavesAWayRoundItsTill) {
