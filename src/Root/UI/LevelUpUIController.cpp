@@ -31,7 +31,10 @@ void LevelUpUIController::Hide() {
 }
 
 void LevelUpUIController::Start() {
+    _offer.plainButton = *hideButton;
     hideButton->onClick.Add(this, [this] {
+        if (_offer.IsAdUnderWay())
+            return;
         PlayUiClick();
         Pay(1);
     });

@@ -39,7 +39,10 @@ void OfflineProgressUIController::Hide() {
 }
 
 void OfflineProgressUIController::Start() {
+    _offer.plainButton = *collectButton;
     collectButton->onClick.Add(this, [this] {
+        if (_offer.IsAdUnderWay())
+            return;
         PlayUiClick();
         Pay(1, "Collect");
     });

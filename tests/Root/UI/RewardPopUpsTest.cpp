@@ -65,16 +65,42 @@ TEST_F(RewardPopUpsTest, OnlyAnAdWatchedToItsEndTriplesTheReward) {
     }
 }
 
-TEST_F(RewardPopUpsTest, AnAdsLateAnswerPaysNothingOnceThePlainRewardIsTaken) {
-    ShowLevelUp(2, 100);
-    Wait(2);
-    Press("x3AdButton");
-    services.ads->WatchToEnd();
-    Press("hideButton");
-    ShowLevelUp(3, 1000);
-    Wait(3);
-    EXPECT_EQ(Money(), 100);
-    EXPECT_TRUE(IsShown("LevelUp"));
+TEST_F(RewardPopUpsTest, WhileAnAdIsUnderWayThePlainRewardWaits) {
+    struct Case {
+        std::function<void()> show;
+        std::string adButton, plainButton, popUp;
+        double plain, rewarded;
+    };
+    const std::vector<Case> cases{
+        {[] { LevelUpUIController::Instance().Show(2, 100); }, "x3AdButton", "hideButton", "LevelUp", 100,
+         300},
+        {[] { OfflineProgressUIController::Instance().Show(100, 3, {}); }, "collectX2Button", "collectButton",
+         "AwayIncome", 100, 200},
+    };
+    for (const Case& offer : cases) {
+        SCOPED_TRACE(offer.popUp);
+        SetMoney(0);
+        offer.show();
+        Wait(2.5);
+        // The ad's answer comes at the end of a wait, and the plain button is there all that time.
+        Press(offer.adButton);
+        services.ads->WatchToEnd();
+        Press(offer.plainButton);
+        EXPECT_EQ(Money(), 0);
+        EXPECT_TRUE(IsShown(offer.popUp));
+        Wait(3);
+        EXPECT_EQ(Money(), offer.rewarded);
+        EXPECT_FALSE(IsShown(offer.popUp));
+
+        // Once an ad has ended without its reward, the plain reward is there again.
+        offer.show();
+        Wait(2.5);
+        Press(offer.adButton);
+        services.ads->Skip();
+        Wait(2.1);
+        Press(offer.plainButton);
+        EXPECT_EQ(Money(), offer.rewarded + offer.plain);
+    }
 }
 
 TEST_F(RewardPopUpsTest, TimeAwayIsOfferedAndPaidOnceOrTwiceOver) {
