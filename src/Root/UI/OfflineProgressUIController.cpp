@@ -21,11 +21,17 @@ std::string FormatHours(float hours) {
 
 void OfflineProgressUIController::Show(double offlineEarnings, float hoursLeft,
                                        std::function<void()> onClose) {
+    // A further absence while the offer is open adds to it, and an ad asked for meanwhile pays for all.
+    if (_offer.IsOpen()) {
+        offlineEarnings += _moneyCount;
+        hoursLeft += _hoursLeft;
+    }
     _offer.Begin();
     _onClose = std::move(onClose);
     _moneyCount = offlineEarnings;
+    _hoursLeft = hoursLeft;
     GetObject().SetActive(true);
-    timeSlider->SetValue(hoursLeft / OfflineProgressManager::MaxOfflineHours);
+    timeSlider->SetValue(std::min(1.f, hoursLeft / OfflineProgressManager::MaxOfflineHours));
     moneyCountText->SetText(PriceFormatter::FormatPrice(offlineEarnings));
     timeLeftText->SetText(FormatHours(hoursLeft));
     maxTimeText->SetText(FormatHours(OfflineProgressManager::MaxOfflineHours));

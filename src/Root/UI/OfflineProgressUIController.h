@@ -18,7 +18,8 @@ public:
     Ref<Label> timeLeftText;
     Ref<Label> maxTimeText;
 
-    /// `onClose` may be none; it runs each time the pop-up hides.
+    /// `onClose` may be none; it runs each time the pop-up hides. While the pop-up is open, a further offer
+    /// adds to the one on show.
     void Show(double offlineEarnings, float hoursLeft, std::function<void()> onClose);
     void Hide();
 
@@ -29,6 +30,7 @@ private:
     RewardOffer _offer;
     std::function<void()> _onClose;
     double _moneyCount = 0;
+    float _hoursLeft = 0;
 };
 
 } // namespace Root::UI

@@ -1,3 +1,4 @@
+#include "Root/Economy/PriceFormatter.h"
 #include "Root/GameInit/GameInitController.h"
 #include "Root/Progress/LevelsManager.h"
 #include "Root/Progress/OfflineProgressManager.h"
@@ -126,6 +127,23 @@ TEST_F(RewardPopUpsTest, TimeAwayIsOfferedAndPaidOnceOrTwiceOver) {
     EXPECT_EQ(Money(), 150);
     EXPECT_EQ(closes, 1);
     EXPECT_THAT(Metrics("OfflineProgress"), ElementsAre("Collect", "CollectX2"));
+}
+
+TEST_F(RewardPopUpsTest, AFurtherAbsenceAddsToAnOpenOffer) {
+    const double unit = EconomyManager::GetCurrentAdMoneyCount();
+    Root::Progress::OfflineProgressManager::SetActive();
+    Clock::SkipUtc(3h);
+    Spawn<Root::GameInit::GameInitController>();
+    Wait(0.5);
+    Runtime::Pause();
+    Clock::SkipUtc(10h);
+    Runtime::Resume();
+    Wait(0.5);
+    EXPECT_EQ(Shown("timeLeftText"), "9h");
+    EXPECT_EQ(Shown("moneyCountText"), Root::Economy::PriceFormatter::FormatPrice(unit * 1.5));
+    Press("collectButton");
+    EXPECT_NEAR(Money(), unit * 1.5, 1e-3);
+    EXPECT_FALSE(IsShown("AwayIncome"));
 }
 
 } // namespace
