@@ -14,14 +14,22 @@ constexpr const char* BlockReason = "levelup-ui";
 }
 
 void LevelUpUIController::Show(int level, double moneyCount) {
+    if (_offer.IsOpen())
+        moneyCount += _moneyCount;
+    else
+        CameraScheduler::Block(BlockReason);
     _moneyCount = moneyCount;
+    _kept.Keep({moneyCount, double(level)});
     moneyCountText->SetText(Economy::PriceFormatter::FormatPrice(moneyCount));
     levelText->SetText(std::to_string(level));
-    if (!_offer.IsOpen())
-        CameraScheduler::Block(BlockReason);
     _offer.Begin();
     GetObject().SetActive(true);
     Run(ShowTakeButtonLater());
+}
+
+void LevelUpUIController::ShowKept() {
+    if (const auto kept = _kept.Find(); kept && !_offer.IsOpen())
+        Show(int(kept->detail), kept->amount);
 }
 
 void LevelUpUIController::Hide() {
@@ -56,6 +64,7 @@ Task<> LevelUpUIController::ShowTakeButtonLater() {
 void LevelUpUIController::Pay(double factor) {
     if (!_offer.IsOpen())
         return;
+    _kept.Drop();
     Economy::EconomyManager::AddMoney(_moneyCount * factor, true);
     Hide();
 }

@@ -2,6 +2,7 @@
 
 #include "Engine/Canvas/Button.h"
 #include "Engine/Canvas/Label.h"
+#include "Root/UI/KeptOffer.h"
 #include "Root/UI/RewardOffer.h"
 #include "TarvexSdk/Scripts/SceneSingleton.h"
 
@@ -16,7 +17,10 @@ public:
     Ref<Button> hideButton;
     Ref<Button> x3AdButton;
 
+    /// A new level while the pop-up is open adds its reward to the one on show.
     void Show(int level, double moneyCount);
+    /// Shows again the reward that was on offer when the game last ended, if it was not paid.
+    void ShowKept();
     void Hide();
 
 private:
@@ -26,6 +30,7 @@ private:
     void Pay(double factor);
 
     RewardOffer _offer;
+    KeptOffer _kept{"level_up"};
     double _moneyCount = 0;
 };
 

@@ -30,11 +30,20 @@ void OfflineProgressUIController::Show(double offlineEarnings, float hoursLeft,
     _onClose = std::move(onClose);
     _moneyCount = offlineEarnings;
     _hoursLeft = hoursLeft;
+    _kept.Keep({offlineEarnings, hoursLeft});
     GetObject().SetActive(true);
     timeSlider->SetValue(std::min(1.f, hoursLeft / OfflineProgressManager::MaxOfflineHours));
     moneyCountText->SetText(PriceFormatter::FormatPrice(offlineEarnings));
     timeLeftText->SetText(FormatHours(hoursLeft));
     maxTimeText->SetText(FormatHours(OfflineProgressManager::MaxOfflineHours));
+}
+
+bool OfflineProgressUIController::ShowKept(std::function<void()> onClose) {
+    const auto kept = _kept.Find();
+    if (!kept || _offer.IsOpen())
+        return false;
+    Show(kept->amount, float(kept->detail), std::move(onClose));
+    return true;
 }
 
 void OfflineProgressUIController::Hide() {
@@ -59,6 +68,7 @@ void OfflineProgressUIController::Start() {
 void OfflineProgressUIController::Pay(double factor, std::string_view choice) {
     if (!_offer.IsOpen())
         return;
+    _kept.Drop();
     TarvexSdk::Metrics::MetricsManager::AddEvent("OfflineProgress", choice);
     Economy::EconomyManager::AddMoney(_moneyCount * factor, true);
     Hide();

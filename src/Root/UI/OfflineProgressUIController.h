@@ -3,6 +3,7 @@
 #include "Engine/Canvas/Button.h"
 #include "Engine/Canvas/Label.h"
 #include "Engine/Canvas/Slider.h"
+#include "Root/UI/KeptOffer.h"
 #include "Root/UI/RewardOffer.h"
 #include "TarvexSdk/Scripts/SceneSingleton.h"
 
@@ -21,6 +22,9 @@ public:
     /// `onClose` may be none; it runs each time the pop-up hides. While the pop-up is open, a further offer
     /// adds to the one on show.
     void Show(double offlineEarnings, float hoursLeft, std::function<void()> onClose);
+    /// Shows again the offer that was open when the game last ended, if it was not paid. False when there
+    /// is none.
+    bool ShowKept(std::function<void()> onClose);
     void Hide();
 
 private:
@@ -28,6 +32,7 @@ private:
     void Pay(double factor, std::string_view choice);
 
     RewardOffer _offer;
+    KeptOffer _kept{"away_income"};
     std::function<void()> _onClose;
     double _moneyCount = 0;
     float _hoursLeft = 0;

@@ -33,7 +33,10 @@ TEST_F(RewardPopUpsTest, ANewLevelHoldsTheCameraUntilItsRewardIsTaken) {
     EXPECT_EQ(Shown("levelText"), "2");
     EXPECT_FALSE(CanPress("hideButton") || CanPress("compassButton"));
 
-    ShowLevelUp(3, 1500);
+    // A further level while the pop-up is open adds its reward to the one on show.
+    const double levelTwo = Root::Progress::LevelsManager::GetLevelReward(Map().Levels()[1]);
+    ShowLevelUp(3, 1500 - levelTwo);
+    EXPECT_EQ(Shown("levelText"), "3");
     EXPECT_EQ(Shown("moneyCountText"), "1.5K");
     EXPECT_THAT(CameraScheduler::BlockReasons(), ElementsAre("levelup-ui"));
     Press("hideButton");
@@ -144,6 +147,44 @@ TEST_F(RewardPopUpsTest, AFurtherAbsenceAddsToAnOpenOffer) {
     Press("collectButton");
     EXPECT_NEAR(Money(), unit * 1.5, 1e-3);
     EXPECT_FALSE(IsShown("AwayIncome"));
+}
+
+TEST_F(RewardPopUpsTest, AnOfferLeftOpenAtAQuitIsMadeAgainAndPaidOnce) {
+    struct Case {
+        std::function<void()> show;
+        std::string popUp, amountShown, plainButton;
+        double amount;
+    };
+    const std::vector<Case> cases{
+        {[] { LevelUpUIController::Instance().Show(3, 1500); }, "LevelUp", "1.5K", "hideButton", 1500},
+        {[] { OfflineProgressUIController::Instance().Show(75, 3, {}); }, "AwayIncome", "75", "collectButton",
+         75},
+    };
+    const auto startAgain = [this] {
+        Restart();
+        StartOn();
+        OpenScreens();
+        Spawn<Root::GameInit::GameInitController>();
+        Wait(0.5);
+    };
+    UseDiskSave();
+    double paid = 0;
+    for (const Case& offer : cases) {
+        SCOPED_TRACE(offer.popUp);
+        startAgain();
+        SetMoney(paid);
+        offer.show();
+        Wait(0.5);
+        startAgain();
+        ASSERT_TRUE(IsShown(offer.popUp));
+        EXPECT_EQ(Shown("moneyCountText"), offer.amountShown);
+        Wait(2);
+        Press(offer.plainButton);
+        EXPECT_EQ(Money(), paid += offer.amount);
+        startAgain();
+        EXPECT_FALSE(IsShown(offer.popUp));
+        EXPECT_EQ(Money(), paid);
+    }
 }
 
 } // namespace
