@@ -3,6 +3,7 @@
 #include "Root/Camera/CameraScheduler.h"
 #include "Root/Economy/EconomyManager.h"
 #include "Root/Economy/PriceFormatter.h"
+#include "Root/UI/PopUpTurns.h"
 #include "Root/UI/UiClick.h"
 
 namespace Root::UI {
@@ -14,22 +15,32 @@ constexpr const char* BlockReason = "levelup-ui";
 }
 
 void LevelUpUIController::Show(int level, double moneyCount) {
+    const bool isOffered = _offer.IsOpen() || _isWaiting;
+    _level = level;
+    _moneyCount = isOffered ? _moneyCount + moneyCount : moneyCount;
+    _kept.Keep({_moneyCount, double(level)});
     if (_offer.IsOpen())
-        moneyCount += _moneyCount;
-    else
-        CameraScheduler::Block(BlockReason);
-    _moneyCount = moneyCount;
-    _kept.Keep({moneyCount, double(level)});
-    moneyCountText->SetText(Economy::PriceFormatter::FormatPrice(moneyCount));
-    levelText->SetText(std::to_string(level));
-    _offer.Begin();
-    GetObject().SetActive(true);
-    Run(ShowTakeButtonLater());
+        Open();
+    else if (!std::exchange(_isWaiting, true))
+        PopUpTurns::Take(*this, [this] {
+            _isWaiting = false;
+            Open();
+        });
 }
 
 void LevelUpUIController::ShowKept() {
-    if (const auto kept = _kept.Find(); kept && !_offer.IsOpen())
+    if (const auto kept = _kept.Find(); kept && !_offer.IsOpen() && !_isWaiting)
         Show(int(kept->detail), kept->amount);
+}
+
+void LevelUpUIController::Open() {
+    moneyCountText->SetText(Economy::PriceFormatter::FormatPrice(_moneyCount));
+    levelText->SetText(std::to_string(_level));
+    if (!_offer.IsOpen())
+        CameraScheduler::Block(BlockReason);
+    _offer.Begin();
+    GetObject().SetActive(true);
+    Run(ShowTakeButtonLater());
 }
 
 void LevelUpUIController::Hide() {

@@ -17,7 +17,8 @@ public:
     Ref<Button> hideButton;
     Ref<Button> x3AdButton;
 
-    /// A new level while the pop-up is open adds its reward to the one on show.
+    /// Waits for its turn while another pop-up is open. A new level while the pop-up is open, or waits to
+    /// open, adds its reward to the one on offer.
     void Show(int level, double moneyCount);
     /// Shows again the reward that was on offer when the game last ended, if it was not paid.
     void ShowKept();
@@ -26,12 +27,15 @@ public:
 private:
     void Start() override;
     void OnDestroy() override;
+    void Open();
     Task<> ShowTakeButtonLater();
     void Pay(double factor);
 
     RewardOffer _offer;
     KeptOffer _kept{"level_up"};
     double _moneyCount = 0;
+    int _level = 0;
+    bool _isWaiting = false;
 };
 
 } // namespace Root::UI

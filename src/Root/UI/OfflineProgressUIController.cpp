@@ -3,6 +3,7 @@
 #include "Root/Economy/EconomyManager.h"
 #include "Root/Economy/PriceFormatter.h"
 #include "Root/Progress/OfflineProgressManager.h"
+#include "Root/UI/PopUpTurns.h"
 #include "Root/UI/UiClick.h"
 #include "TarvexSdk/Metrics/MetricsManager.h"
 
@@ -22,28 +23,38 @@ std::string FormatHours(float hours) {
 void OfflineProgressUIController::Show(double offlineEarnings, float hoursLeft,
                                        std::function<void()> onClose) {
     // A further absence while the offer is open adds to it, and an ad asked for meanwhile pays for all.
-    if (_offer.IsOpen()) {
+    if (_offer.IsOpen() || _isWaiting) {
         offlineEarnings += _moneyCount;
         hoursLeft += _hoursLeft;
     }
-    _offer.Begin();
     _onClose = std::move(onClose);
     _moneyCount = offlineEarnings;
     _hoursLeft = hoursLeft;
     _kept.Keep({offlineEarnings, hoursLeft});
-    GetObject().SetActive(true);
-    timeSlider->SetValue(std::min(1.f, hoursLeft / OfflineProgressManager::MaxOfflineHours));
-    moneyCountText->SetText(PriceFormatter::FormatPrice(offlineEarnings));
-    timeLeftText->SetText(FormatHours(hoursLeft));
-    maxTimeText->SetText(FormatHours(OfflineProgressManager::MaxOfflineHours));
+    if (_offer.IsOpen())
+        Open();
+    else if (!std::exchange(_isWaiting, true))
+        PopUpTurns::Take(*this, [this] {
+            _isWaiting = false;
+            Open();
+        });
 }
 
 bool OfflineProgressUIController::ShowKept(std::function<void()> onClose) {
     const auto kept = _kept.Find();
-    if (!kept || _offer.IsOpen())
+    if (!kept || _offer.IsOpen() || _isWaiting)
         return false;
     Show(kept->amount, float(kept->detail), std::move(onClose));
     return true;
+}
+
+void OfflineProgressUIController::Open() {
+    _offer.Begin();
+    GetObject().SetActive(true);
+    timeSlider->SetValue(std::min(1.f, _hoursLeft / OfflineProgressManager::MaxOfflineHours));
+    moneyCountText->SetText(PriceFormatter::FormatPrice(_moneyCount));
+    timeLeftText->SetText(FormatHours(_hoursLeft));
+    maxTimeText->SetText(FormatHours(OfflineProgressManager::MaxOfflineHours));
 }
 
 void OfflineProgressUIController::Hide() {

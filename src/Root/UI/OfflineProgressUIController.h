@@ -19,8 +19,8 @@ public:
     Ref<Label> timeLeftText;
     Ref<Label> maxTimeText;
 
-    /// `onClose` may be none; it runs each time the pop-up hides. While the pop-up is open, a further offer
-    /// adds to the one on show.
+    /// `onClose` may be none; it runs each time the pop-up hides. It waits for its turn while another
+    /// pop-up is open. While the pop-up is open, or waits to open, a further offer adds to the one on offer.
     void Show(double offlineEarnings, float hoursLeft, std::function<void()> onClose);
     /// Shows again the offer that was open when the game last ended, if it was not paid. False when there
     /// is none.
@@ -29,6 +29,7 @@ public:
 
 private:
     void Start() override;
+    void Open();
     void Pay(double factor, std::string_view choice);
 
     RewardOffer _offer;
@@ -36,6 +37,7 @@ private:
     std::function<void()> _onClose;
     double _moneyCount = 0;
     float _hoursLeft = 0;
+    bool _isWaiting = false;
 };
 
 } // namespace Root::UI

@@ -2,6 +2,7 @@
 #include "Root/GameInit/GameInitController.h"
 #include "Root/Progress/LevelsManager.h"
 #include "Root/Progress/OfflineProgressManager.h"
+#include "Root/RateUs/LastRateUsUIController.h"
 #include "Root/UI/LevelUpUIController.h"
 #include "Root/UI/OfflineProgressUIController.h"
 #include "Support/MapScreensTest.h"
@@ -185,6 +186,23 @@ TEST_F(RewardPopUpsTest, AnOfferLeftOpenAtAQuitIsMadeAgainAndPaidOnce) {
         EXPECT_FALSE(IsShown(offer.popUp));
         EXPECT_EQ(Money(), paid);
     }
+}
+
+TEST_F(RewardPopUpsTest, OnePopUpShowsAtATimeAndALaterOneWaitsItsTurn) {
+    OfflineProgressUIController::Instance().Show(75, 3, {});
+    LevelUpUIController::Instance().Show(2, 100);
+    Root::RateUs::LastRateUsUIController::Instance().Show();
+    for (const auto& [shown, button] : {std::pair{"AwayIncome", "collectButton"},
+                                        {"LevelUp", "hideButton"},
+                                        {"LastRateUs", "closeButton"}}) {
+        Wait(2.5);
+        for (const char* popUp : {"AwayIncome", "LevelUp", "LastRateUs"})
+            EXPECT_EQ(IsShown(popUp), popUp == std::string(shown))
+                << popUp << " while " << shown << " is due";
+        Press(button);
+    }
+    EXPECT_EQ(Money(), 175);
+    EXPECT_THAT(CameraScheduler::BlockReasons(), IsEmpty());
 }
 
 } // namespace
