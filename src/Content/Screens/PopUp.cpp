@@ -2,6 +2,7 @@
 
 #include "Content/Screens/PopIn.h"
 #include "Root/Animations/ScalePulseAnimationController.h"
+#include "Root/UI/PopUpTurns.h"
 #include "TarvexSdk/Language/Phrases.h"
 
 namespace Content::Screens {
@@ -23,6 +24,7 @@ class Dimming : public Component {
 
 PopUp AddPopUp(Parent parent, std::string_view name, std::string_view titlePhrase, Color ribbon) {
     SceneObject& root = AddRect(parent, name, Filling()).SetActive(false);
+    root.Add<Root::UI::PopUpTurns>();
     Image& dimmer = AddBox(root, "Dimmer", Filling(), Theme::Dimmer, {});
     dimmer.stopsPresses = true;
     dimmer.GetObject().Add<Dimming>();

@@ -8,7 +8,7 @@
 #include "Root/Progress/LevelsManager.h"
 #include "Root/StructureUpgrades/ProductionStructureUnlockController.h"
 #include "Root/StructureUpgrades/ProductionStructuresManager.h"
-#include "Root/UI/LevelUpUIController.h"
+#include "Root/UI/PopUpTurns.h"
 
 namespace Content::Templates {
 
@@ -81,11 +81,11 @@ private:
         Root::Progress::LevelsManager::LevelUpEvent().Add(this, [this](int) { Run(CheerNewLevel()); });
     }
 
-    /// Waits for the level's pop-up to close, which would cover it.
+    /// Waits for the level's pop-up to close, which would cover it, and for any that it waits behind.
     Task<> CheerNewLevel() {
         do
             co_await Delay(0.1s);
-        while (Root::UI::LevelUpUIController::Instance().GetObject().IsActive());
+        while (Root::UI::PopUpTurns::IsAnyOpen());
         // The camera first flies to what the level has opened.
         co_await Delay(0.5s);
         const SceneObject& eye = Camera::Main()->GetObject();

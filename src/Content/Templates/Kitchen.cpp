@@ -44,6 +44,13 @@ std::pair<Station&, SceneObject&> AddStation(Structure& structure, Vec3 size, Mo
     return {station, upgraded};
 }
 
+/// A cook whose load the target would not take puts it back where it came from.
+void TakeBackFromWorkers(Root::Production::Producer& source, Vec2 size, std::string itemType) {
+    auto& stacker = AddStacker(source.GetObject(), size, source, std::move(itemType));
+    stacker.canPlayerPut = false;
+    stacker.canCustomerPut = false;
+}
+
 } // namespace
 
 GrillController& AddGrill(Structure& structure) {
@@ -55,6 +62,7 @@ GrillController& AddGrill(Structure& structure) {
     grate.objectRotation = {0, 90, 0};
     ServeFrom(grate, {0, 0, -1.25f});
     AddDispenser(grate.GetObject(), {1.6f, 0.9f}, grate, ItemTypes::HotDog);
+    TakeBackFromWorkers(grate, {1.6f, 0.9f}, ItemTypes::HotDog);
     AddHandOverMark(grate.GetObject());
     grill.producer = grate;
     AddSmoke(grill.GetObject(), {-0.575f, 1.2f, 0});
@@ -82,6 +90,7 @@ HotDogsBoxingTableController& AddBoxingTable(Structure& structure) {
         AddItemGrid(bench, Models::BoxingBoxesPoint, HotDogBox(), Models::HotDogBoxSize, {1, 2}, 10);
     ServeFrom(boxes, {1.55f, 0, 1.2f});
     AddDispenser(boxes.GetObject(), {0.9f, 0.9f}, boxes, ItemTypes::HotDogBox);
+    TakeBackFromWorkers(boxes, {0.9f, 0.9f}, ItemTypes::HotDogBox);
     AddHandOverMark(boxes.GetObject());
     table.boxesProducer = boxes;
     return table;

@@ -4,6 +4,7 @@
 #include "Root/Character/Player.h"
 #include "Root/Common/Tags.h"
 #include "Root/UI/AdBonusUIController.h"
+#include "Root/UI/PopUpTurns.h"
 
 namespace Root::Ads {
 
@@ -28,7 +29,8 @@ void AdIslandController::Activate() {
 }
 
 void AdIslandController::OnTriggerStay(Collider& other) {
-    if (!other.HasTag(Tags::Player) || _activated || AdBonusUIController::Instance().IsOpen())
+    // The offer waits while any pop-up is open, and is made once the player still stands here after it.
+    if (!other.HasTag(Tags::Player) || _activated || UI::PopUpTurns::IsAnyOpen())
         return;
     if (const auto* player = other.Find<Character::Player>(); player && player->PlayerNotMoving())
         Activate();

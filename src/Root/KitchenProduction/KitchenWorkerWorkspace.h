@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Root/Npc/Worker/Tasks/MoveHotDogsBoxesWorkerTask.h"
 #include "Root/Npc/Worker/Tasks/MoveHotDogsWorkerTask.h"
 #include "Root/Npc/Worker/Workspaces/WorkerWorkspace.h"
 
@@ -24,10 +25,11 @@ private:
     bool CanHandleGrills(const Workers& workers) const;
     bool CanHandleBoxes(const Workers& workers) const;
     void AssignGrillTasks(const Workers& workers);
-    void AssignBoxesTasks(const Workers& workers) const;
+    void AssignBoxesTasks(const Workers& workers);
 
     Ref<KitchenController> _kitchen;
     std::vector<std::shared_ptr<Npc::Worker::Tasks::MoveHotDogsWorkerTask>> _grillTasks;
+    std::vector<std::shared_ptr<Npc::Worker::Tasks::MoveHotDogsBoxesWorkerTask>> _boxTasks;
 };
 
 } // namespace Root::KitchenProduction

@@ -2,6 +2,7 @@
 
 #include "Engine/Canvas/Button.h"
 #include "Root/Prelude.h"
+#include "Root/UI/PopUpTurns.h"
 #include "TarvexSdk/Metrics/MetricsManager.h"
 #include "TarvexSdk/Rating/RateUsManager.h"
 #include "TarvexSdk/Scripts/SceneSingleton.h"
@@ -15,9 +16,12 @@ public:
     Ref<Button> rateUsButton;
     Ref<Button> closeButton;
 
+    /// Waits for its turn while another pop-up is open.
     void Show() {
-        this->GetObject().SetActive(true);
-        Report("ShowRateUs");
+        UI::PopUpTurns::Take(*this, [this] {
+            this->GetObject().SetActive(true);
+            Report("ShowRateUs");
+        });
     }
 
 private:

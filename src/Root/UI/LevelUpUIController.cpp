@@ -3,6 +3,7 @@
 #include "Root/Camera/CameraScheduler.h"
 #include "Root/Economy/EconomyManager.h"
 #include "Root/Economy/PriceFormatter.h"
+#include "Root/UI/PopUpTurns.h"
 #include "Root/UI/UiClick.h"
 
 namespace Root::UI {
@@ -14,9 +15,27 @@ constexpr const char* BlockReason = "levelup-ui";
 }
 
 void LevelUpUIController::Show(int level, double moneyCount) {
-    _moneyCount = moneyCount;
-    moneyCountText->SetText(Economy::PriceFormatter::FormatPrice(moneyCount));
-    levelText->SetText(std::to_string(level));
+    const bool isOffered = _offer.IsOpen() || _isWaiting;
+    _level = level;
+    _moneyCount = isOffered ? _moneyCount + moneyCount : moneyCount;
+    _kept.Keep({_moneyCount, double(level)});
+    if (_offer.IsOpen())
+        Open();
+    else if (!std::exchange(_isWaiting, true))
+        PopUpTurns::Take(*this, [this] {
+            _isWaiting = false;
+            Open();
+        });
+}
+
+void LevelUpUIController::ShowKept() {
+    if (const auto kept = _kept.Find(); kept && !_offer.IsOpen() && !_isWaiting)
+        Show(int(kept->detail), kept->amount);
+}
+
+void LevelUpUIController::Open() {
+    moneyCountText->SetText(Economy::PriceFormatter::FormatPrice(_moneyCount));
+    levelText->SetText(std::to_string(_level));
     if (!_offer.IsOpen())
         CameraScheduler::Block(BlockReason);
     _offer.Begin();
@@ -31,7 +50,10 @@ void LevelUpUIController::Hide() {
 }
 
 void LevelUpUIController::Start() {
+    _offer.plainButton = *hideButton;
     hideButton->onClick.Add(this, [this] {
+        if (_offer.IsAdUnderWay())
+            return;
         PlayUiClick();
         Pay(1);
     });
@@ -53,6 +75,7 @@ Task<> LevelUpUIController::ShowTakeButtonLater() {
 void LevelUpUIController::Pay(double factor) {
     if (!_offer.IsOpen())
         return;
+    _kept.Drop();
     Economy::EconomyManager::AddMoney(_moneyCount * factor, true);
     Hide();
 }

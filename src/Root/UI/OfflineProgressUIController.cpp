@@ -3,6 +3,7 @@
 #include "Root/Economy/EconomyManager.h"
 #include "Root/Economy/PriceFormatter.h"
 #include "Root/Progress/OfflineProgressManager.h"
+#include "Root/UI/PopUpTurns.h"
 #include "Root/UI/UiClick.h"
 #include "TarvexSdk/Metrics/MetricsManager.h"
 
@@ -21,13 +22,38 @@ std::string FormatHours(float hours) {
 
 void OfflineProgressUIController::Show(double offlineEarnings, float hoursLeft,
                                        std::function<void()> onClose) {
-    _offer.Begin();
+    // A further absence while the offer is open adds to it, and an ad asked for meanwhile pays for all.
+    if (_offer.IsOpen() || _isWaiting) {
+        offlineEarnings += _moneyCount;
+        hoursLeft += _hoursLeft;
+    }
     _onClose = std::move(onClose);
     _moneyCount = offlineEarnings;
+    _hoursLeft = hoursLeft;
+    _kept.Keep({offlineEarnings, hoursLeft});
+    if (_offer.IsOpen())
+        Open();
+    else if (!std::exchange(_isWaiting, true))
+        PopUpTurns::Take(*this, [this] {
+            _isWaiting = false;
+            Open();
+        });
+}
+
+bool OfflineProgressUIController::ShowKept(std::function<void()> onClose) {
+    const auto kept = _kept.Find();
+    if (!kept || _offer.IsOpen() || _isWaiting)
+        return false;
+    Show(kept->amount, float(kept->detail), std::move(onClose));
+    return true;
+}
+
+void OfflineProgressUIController::Open() {
+    _offer.Begin();
     GetObject().SetActive(true);
-    timeSlider->SetValue(hoursLeft / OfflineProgressManager::MaxOfflineHours);
-    moneyCountText->SetText(PriceFormatter::FormatPrice(offlineEarnings));
-    timeLeftText->SetText(FormatHours(hoursLeft));
+    timeSlider->SetValue(std::min(1.f, _hoursLeft / OfflineProgressManager::MaxOfflineHours));
+    moneyCountText->SetText(PriceFormatter::FormatPrice(_moneyCount));
+    timeLeftText->SetText(FormatHours(_hoursLeft));
     maxTimeText->SetText(FormatHours(OfflineProgressManager::MaxOfflineHours));
 }
 
@@ -39,7 +65,10 @@ void OfflineProgressUIController::Hide() {
 }
 
 void OfflineProgressUIController::Start() {
+    _offer.plainButton = *collectButton;
     collectButton->onClick.Add(this, [this] {
+        if (_offer.IsAdUnderWay())
+            return;
         PlayUiClick();
         Pay(1, "Collect");
     });
@@ -50,6 +79,7 @@ void OfflineProgressUIController::Start() {
 void OfflineProgressUIController::Pay(double factor, std::string_view choice) {
     if (!_offer.IsOpen())
         return;
+    _kept.Drop();
     TarvexSdk::Metrics::MetricsManager::AddEvent("OfflineProgress", choice);
     Economy::EconomyManager::AddMoney(_moneyCount * factor, true);
     Hide();

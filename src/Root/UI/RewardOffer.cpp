@@ -8,15 +8,18 @@ namespace Root::UI {
 using namespace TarvexSdk::Ads;
 
 void RewardOffer::Begin() {
-    if (!IsOpen())
-        _cancellationTokenSource = {};
+    // An offer that is open keeps the ad that it has asked for, and that ad's answer.
+    if (IsOpen())
+        return;
+    _cancellationTokenSource = {};
     _hasBegun = true;
-    _adInProgress = false;
+    SetAdUnderWay(false);
 }
 
 void RewardOffer::RequestAd(const Object* owner, std::string_view invoker, std::function<void()> onRewarded) {
-    if (std::exchange(_adInProgress, true))
+    if (_adInProgress)
         return;
+    SetAdUnderWay(true);
     PlayUiClick();
     const CancellationToken token = _cancellationTokenSource.Token();
     const auto onAnswer = [this, token, onRewarded](AdWatchResult result) {
@@ -26,9 +29,15 @@ void RewardOffer::RequestAd(const Object* owner, std::string_view invoker, std::
         if (result == AdWatchResult::Rewarded)
             onRewarded();
         else
-            _adInProgress = false;
+            SetAdUnderWay(false);
     };
     AdsManager::ShowWithRepeat(AdType::Rewarded, owner, onAnswer, invoker, token);
+}
+
+void RewardOffer::SetAdUnderWay(bool isUnderWay) {
+    _adInProgress = isUnderWay;
+    if (plainButton)
+        plainButton->interactable = !isUnderWay;
 }
 
 } // namespace Root::UI

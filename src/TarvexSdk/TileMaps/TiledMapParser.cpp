@@ -29,10 +29,13 @@ int Pixels(const Json& map, const char* tilesKey, const char* tileSizeKey) {
     return int(pixels);
 }
 
+/// The shapes that a tile set gives its tiles to collide with are objects too, but they belong to the tiles.
 void CollectObjects(const Json& value, JsonEntries& found) {
     if (!value.is_structured())
         return;
     for (auto member = value.begin(); member != value.end(); ++member) {
+        if (value.is_object() && member.key() == "tilesets")
+            continue;
         if (value.is_object() && member.key() == "objects" && member->is_array())
             for (const Json& entry : *member)
                 found.push_back(&entry);

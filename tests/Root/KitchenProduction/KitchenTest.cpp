@@ -189,4 +189,33 @@ TEST_F(KitchenTest, NobodyIsSentWithALoadThatCouldNotBePutDown) {
     EXPECT_TRUE(Eventually([&] { return till->hotDogsProducer->IsFull(); }));
 }
 
+TEST_F(KitchenTest, NoCookIsHeldAtAFullDriveThroughAndNoBoxIsLostOrDoubled) {
+    const auto boxes = [&](const Worker& cook) {
+        return hatch->boxesProducer->GetUsedSpace() + boxing->boxesProducer->GetUsedSpace() +
+               cook.CarryController().GetObjectsCountInHands();
+    };
+    // The player packs boxes, and nobody serves the cars.
+    grill->SetEnabled(false);
+    Fill(*hatch->boxesProducer);
+    boxing->boxesProducer->Produce(2);
+    Worker& cook = HireCook();
+    Wait(20);
+    EXPECT_TRUE(cook.IsFree());
+    EXPECT_FALSE(cook.CarryController().HaveCarryObjects());
+
+    // The drive-through fills up while the cook is on the way to it.
+    hatch->boxesProducer->FreeObjects(2);
+    const auto job = NextJobOf<Delivering>(cook);
+    ASSERT_TRUE(Eventually([&] {
+        return job->State == Root::Npc::Worker::Tasks::MoveHotDogsBoxesWorkerTaskState::MovingToDeliveryTable;
+    }));
+    hatch->boxesProducer->Produce(2);
+    const int before = boxes(cook);
+    grill->SetEnabled(true);
+    Fill(*grill->producer);
+    EXPECT_TRUE(Eventually([&] { return boxing->hotDogsProducer->GetUsedSpace() > 0; }, 90));
+    ASSERT_TRUE(Eventually([&] { return cook.IsFree(); }, 30));
+    EXPECT_EQ(boxes(cook), before);
+}
+
 } // namespace

@@ -153,7 +153,12 @@ TEST_F(MenusTest, TheFirstMapAsksForARatingTwiceAndNeverWithAPopUp) {
     EXPECT_EQ(services.storeReview->requests, 2);
     EXPECT_THAT(Metrics("ShowRateUs"), IsEmpty());
 
+    // It waits for the last level's pop-up to close.
     Root::RateUs::RateUsUIController::Instance().Show();
+    Frame();
+    EXPECT_THAT(Metrics("ShowRateUs"), IsEmpty());
+    Press("hideButton");
+    Frame();
     EXPECT_THAT(Metrics("ShowRateUs"), ElementsAre(""));
 }
 

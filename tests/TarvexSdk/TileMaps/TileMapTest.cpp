@@ -9,6 +9,222 @@ namespace {
 using namespace testing;
 using TileMapTest = EngineTest;
 
+/// A tile set of its own file, as the editor saves it. Its tile 1 has a shape to collide with.
+constexpr const char* VergeTileSet = R"({ "columns":4,
+ "image":"verge.png",
+ "imageheight":32,
+ "imagewidth":128,
+ "margin":0,
+ "name":"verge",
+ "spacing":0,
+ "tilecount":4,
+ "tiledversion":"1.8.2",
+ "tileheight":32,
+ "tiles":[
+        {
+         "id":1,
+         "objectgroup":
+            {
+             "draworder":"index",
+             "id":2,
+             "name":"",
+             "objects":[
+                    {
+                     "height":12,
+                     "id":1,
+                     "name":"",
+                     "rotation":0,
+                     "type":"",
+                     "visible":true,
+                     "width":30,
+                     "x":1,
+                     "y":20
+                    }],
+             "opacity":1,
+             "type":"objectgroup",
+             "visible":true,
+             "x":0,
+             "y":0
+            },
+         "properties":[
+                {
+                 "name":"kind",
+                 "type":"string",
+                 "value":"hedge"
+                }]
+        }],
+ "tilewidth":32,
+ "type":"tileset",
+ "version":"1.8"
+})";
+
+/// A map as the editor saves it, with a tile set of its own whose sign has shapes to collide with, and the
+/// verge's tile set from its file.
+constexpr const char* RoadsideMap = R"({ "compressionlevel":-1,
+ "height":2,
+ "infinite":false,
+ "layers":[
+        {
+         "data":[1, 2, 6, 0, 5, 7],
+         "height":2,
+         "id":1,
+         "name":"Ground",
+         "opacity":1,
+         "type":"tilelayer",
+         "visible":true,
+         "width":3,
+         "x":0,
+         "y":0
+        },
+        {
+         "draworder":"topdown",
+         "id":2,
+         "name":"Props",
+         "objects":[
+                {
+                 "gid":1,
+                 "height":32,
+                 "id":1,
+                 "name":"Stop",
+                 "rotation":0,
+                 "type":"",
+                 "visible":true,
+                 "width":32,
+                 "x":32,
+                 "y":64
+                },
+                {
+                 "gid":2147483654,
+                 "height":32,
+                 "id":2,
+                 "name":"",
+                 "properties":[
+                        {
+                         "name":"kind",
+                         "type":"string",
+                         "value":"fence"
+                        }],
+                 "rotation":45,
+                 "type":"",
+                 "visible":true,
+                 "width":32,
+                 "x":64,
+                 "y":32
+                }],
+         "opacity":1,
+         "type":"objectgroup",
+         "visible":true,
+         "x":0,
+         "y":0
+        },
+        {
+         "id":4,
+         "layers":[
+                {
+                 "draworder":"topdown",
+                 "id":3,
+                 "name":"Spawns",
+                 "objects":[
+                        {
+                         "height":0,
+                         "id":3,
+                         "name":"Car",
+                         "point":true,
+                         "rotation":0,
+                         "type":"",
+                         "visible":true,
+                         "width":0,
+                         "x":8,
+                         "y":16
+                        }],
+                 "opacity":1,
+                 "type":"objectgroup",
+                 "visible":true,
+                 "x":0,
+                 "y":0
+                }],
+         "name":"Lot",
+         "opacity":1,
+         "type":"group",
+         "visible":true,
+         "x":0,
+         "y":0
+        }],
+ "nextlayerid":5,
+ "nextobjectid":4,
+ "orientation":"orthogonal",
+ "renderorder":"right-down",
+ "tiledversion":"1.8.2",
+ "tileheight":32,
+ "tilesets":[
+        {
+         "columns":4,
+         "firstgid":1,
+         "image":"signs.png",
+         "imageheight":32,
+         "imagewidth":128,
+         "margin":0,
+         "name":"signs",
+         "spacing":0,
+         "tilecount":4,
+         "tileheight":32,
+         "tiles":[
+                {
+                 "id":0,
+                 "objectgroup":
+                    {
+                     "draworder":"index",
+                     "id":2,
+                     "name":"",
+                     "objects":[
+                            {
+                             "height":28,
+                             "id":1,
+                             "name":"",
+                             "rotation":0,
+                             "type":"",
+                             "visible":true,
+                             "width":4,
+                             "x":14,
+                             "y":4
+                            },
+                            {
+                             "ellipse":true,
+                             "height":12,
+                             "id":2,
+                             "name":"",
+                             "rotation":0,
+                             "type":"",
+                             "visible":true,
+                             "width":12,
+                             "x":10,
+                             "y":0
+                            }],
+                     "opacity":1,
+                     "type":"objectgroup",
+                     "visible":true,
+                     "x":0,
+                     "y":0
+                    },
+                 "properties":[
+                        {
+                         "name":"kind",
+                         "type":"string",
+                         "value":"stop"
+                        }]
+                }],
+         "tilewidth":32
+        },
+        {
+         "firstgid":5,
+         "source":"verge.json"
+        }],
+ "tilewidth":32,
+ "type":"map",
+ "version":"1.8",
+ "width":3
+})";
+
 std::string MapWith(const std::string& members) {
     return R"({"width": 2, "height": "10", "tilewidth": 16, "tileheight": 32, )" + members + "}";
 }
@@ -38,6 +254,16 @@ TEST_F(TileMapTest, ObjectsAtAnyDepthTakeThePropertiesOfTheirTiles) {
     Resources::Replace("TiledMap/sets/forest.json", std::nullopt);
     EXPECT_THAT(TiledResourceManager::GetTileSetPropertiesByTile("sets/forest").CustomPropertiesByTile,
                 SizeIs(1));
+}
+
+TEST_F(TileMapTest, AMapFromTheEditorHasItsOwnObjectsAndNotTheShapesOfItsTiles) {
+    Resources::Replace("TiledMap/verge.json", VergeTileSet);
+    const TiledMap map = TiledMapParser::Parse(RoadsideMap);
+    EXPECT_THAT(map, FieldsAre(64, 96, _, ElementsAre(FieldsAre(2, 3, _))));
+    EXPECT_EQ(map.TileLayers[0].Data, (std::vector<std::vector<int>>{{0, 1}, {5, 2}, {7, 6}}));
+    EXPECT_THAT(map.Objects, ElementsAre(FieldsAre(0, 32, 0, Properties{{"kind", "stop"}}),
+                                         FieldsAre(-45, 64, 32, Properties{{"kind", "fence"}}),
+                                         FieldsAre(0, 8, 48, IsEmpty())));
 }
 
 TEST_F(TileMapTest, TopLayersWithDataAreReadFromTheBottomUp) {

@@ -10,8 +10,18 @@ namespace Root::UI::SceneUI {
 
 using Train::GoalLabelUIController;
 
+namespace {
+
+/// A car that has left, or a buy point that its structure has put away, is no place to go to.
+bool IsInPlace(const TargetDirectionUIController::TargetPtr& target) {
+    return target->Target && target->Target->IsActive();
+}
+
+} // namespace
+
 TargetDirectionUIController::TargetPtr TargetDirectionUIController::ChosenTarget() const {
-    return MinBy(_currentTargets, [](const TargetPtr& target) { return -target->Priority; });
+    return MinBy(Filtered(_currentTargets, IsInPlace),
+                 [](const TargetPtr& target) { return -target->Priority; });
 }
 
 void TargetDirectionUIController::SetTarget(SceneObject& target, std::string_view type, std::string_view text,
@@ -33,8 +43,10 @@ void TargetDirectionUIController::Add(TargetDirection target) {
 
 void TargetDirectionUIController::ClearTarget(std::string_view type) {
     std::erase_if(_currentTargets, [&](const TargetPtr& target) { return target->Type == type; });
-    if (_currentTargets.empty())
+    if (_currentTargets.empty()) {
+        _targetDirection = nullptr;
         GoalLabelUIController::Instance().SetGoal("");
+    }
 }
 
 void TargetDirectionUIController::SetActive(bool isActive) {
@@ -44,9 +56,15 @@ void TargetDirectionUIController::SetActive(bool isActive) {
 }
 
 void TargetDirectionUIController::Update() {
+    // A goal whose place is gone for good is over, and its type may be set anew.
+    std::erase_if(_currentTargets, [](const TargetPtr& target) { return !target->Target; });
     const TargetPtr chosen = ChosenTarget();
-    if (!chosen)
+    if (!chosen) {
+        // The label named a place that has gone, or been put away.
+        if (std::exchange(_targetDirection, nullptr))
+            GoalLabelUIController::Instance().SetGoal("");
         return SetActive(false);
+    }
     if (std::exchange(_targetDirection, chosen) != chosen) {
         auto& label = GoalLabelUIController::Instance();
         chosen->TextKey.empty() ? label.SetGoal(chosen->Text) : label.SetGoalPhrase(chosen->TextKey);

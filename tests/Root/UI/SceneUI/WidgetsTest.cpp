@@ -106,3 +106,36 @@ TEST_F(WidgetsTest, TheGoalArrowTurnsToWhatIsOffTheScreen) {
         EXPECT_NEAR(DeltaAngle(goals.arrow->LocalEuler().z, angle), 0, 1) << place.z;
     }
 }
+
+TEST_F(WidgetsTest, TheGoalArrowLeavesWhatHasGoneAway) {
+    auto& goals = TargetDirectionUIController::Instance();
+    const auto& label = *Root::Train::GoalLabelUIController::Instance().goalLabel;
+    SceneObject& near = Spawn({30, 1, 0});
+    SceneObject& car = Spawn({0, 1, 60});
+    SceneObject& buyPoint = Spawn({0, 1, -20});
+    goals.SetTarget(near, "near", "Near", 1);
+    goals.SetTarget(car, "car", "Car", 3);
+    goals.SetTarget(buyPoint, "buy", "Buy", 2);
+    Frame();
+    EXPECT_EQ(label.GetText(), "Car");
+
+    car.Destroy();
+    buyPoint.SetActive(false);
+    Frame(2);
+    EXPECT_EQ(label.GetText(), "Near");
+    EXPECT_NEAR(DeltaAngle(goals.arrow->LocalEuler().z, 180), 0, 1);
+    // A place that has gone is no longer the goal of its type, which can be set anew.
+    goals.SetTarget(Spawn({0, 1, 60}), "car", "Next car", 3);
+    Frame();
+    EXPECT_EQ(label.GetText(), "Next car");
+
+    goals.ClearTarget("car");
+    near.Destroy();
+    Frame(2);
+    EXPECT_FALSE(goals.arrow->IsActive());
+    EXPECT_EQ(label.GetText(), "");
+    buyPoint.SetActive(true);
+    Frame();
+    EXPECT_EQ(label.GetText(), "Buy");
+    EXPECT_NEAR(DeltaAngle(goals.arrow->LocalEuler().z, 90), 0, 1);
+}

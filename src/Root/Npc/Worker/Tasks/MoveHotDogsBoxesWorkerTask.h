@@ -9,11 +9,14 @@ class HotDogsBoxingTableController;
 
 namespace Root::Npc::Worker::Tasks {
 
+/// The last two are for boxes that the drive-through would not take: they go back onto the boxing table.
 enum class MoveHotDogsBoxesWorkerTaskState {
     MovingToBoxingTable,
     WaitForBoxingTable,
     MovingToDeliveryTable,
     WaitForDeliveryTable,
+    MovingBackToBoxingTable,
+    WaitToPutBack,
 };
 
 /// Carry full boxes from the boxing table to the drive-through.

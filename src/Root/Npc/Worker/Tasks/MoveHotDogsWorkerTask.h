@@ -8,7 +8,15 @@ class GrillController;
 
 namespace Root::Npc::Worker::Tasks {
 
-enum class MoveHotDogsWorkerTaskState { GoingToGrill, WaitForGrill, GoingToTarget, WaitForTarget };
+/// The last two are for a load that the target would not take: it goes back onto the grill.
+enum class MoveHotDogsWorkerTaskState {
+    GoingToGrill,
+    WaitForGrill,
+    GoingToTarget,
+    WaitForTarget,
+    GoingBackToGrill,
+    WaitToPutBack,
+};
 
 /// Carry hot dogs from a grill to a counter or the boxing table.
 struct MoveHotDogsWorkerTask : WorkerTask {
