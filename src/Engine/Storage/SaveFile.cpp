@@ -37,7 +37,7 @@ SaveFile::SaveFile(fs::path directory)
 
 Preferences SaveFile::Load() {
     if (IsMissing(_save))
-        return {};
+        return IsMissing(_backup) ? Preferences{} : RecoverLost();
     try {
         return SaveDatabase::Read(_save);
     } catch (const std::runtime_error& error) {
@@ -83,6 +83,16 @@ Preferences SaveFile::Recover(const char* damage) {
     const std::optional<Preferences> backup = TryRead(_backup);
     Log::Warning(LogTag, fmt::format("The save {} is damaged ({}). It is kept as {}, and {}.", _save.string(),
                                      damage, FreeAsideName().filename().string(),
+                                     backup ? "the last backup takes its place"
+                                            : "for want of a sound backup a new game begins"));
+    return backup.value_or(Preferences{});
+}
+
+Preferences SaveFile::RecoverLost() {
+    // A kill between the two renames of a repair leaves no save either, with the backup as the sound copy.
+    _isDamaged = true;
+    const std::optional<Preferences> backup = TryRead(_backup);
+    Log::Warning(LogTag, fmt::format("The save {} is missing, and {}.", _save.string(),
                                      backup ? "the last backup takes its place"
                                             : "for want of a sound backup a new game begins"));
     return backup.value_or(Preferences{});

@@ -15,7 +15,7 @@ public:
     /// Throws DirectoryInUseError when another copy of the game uses the directory.
     explicit SaveFile(std::filesystem::path directory);
 
-    /// What the save holds. A damaged save is moved aside and its backup is used.
+    /// What the save holds. A damaged save is moved aside and its backup is used, as it is for a missing one.
     Preferences Load();
 
     /// Stores `changes` in one transaction. `all` is the whole store with those changes, from which a
@@ -30,6 +30,7 @@ public:
 
 private:
     Preferences Recover(const char* damage);
+    Preferences RecoverLost();
     void Open(const Preferences& all);
     void Replace(const Preferences& all);
     void MoveAside();

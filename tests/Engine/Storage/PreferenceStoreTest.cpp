@@ -164,6 +164,30 @@ TEST_F(PreferenceStoreTest, WithNoSoundBackupANewGameBegins) {
     EXPECT_THAT(lines, ElementsAre(HasSubstr("a new game begins")));
 }
 
+TEST_F(PreferenceStoreTest, AMissingSaveIsReplacedByItsBackup) {
+    const std::vector<std::pair<const char*, std::function<void()>>> losses{
+        {"deleted", [&] { fs::remove(File()); }},
+        // A repair killed between moving the damaged file aside and putting the mended one in its place.
+        {"repair cut short",
+         [&] {
+             fs::rename(File(), File("save.damaged-1.db"));
+             fs::copy_file(File("save.backup.db"), File("save.draft"));
+         }},
+    };
+    int money = 40;
+    for (const auto& [name, lose] : losses) {
+        SaveAndQuit(++money);
+        lose();
+        Relaunch();
+        EXPECT_EQ(Storage().GetInt("money"), money) << name;
+        EXPECT_THAT(lines, ElementsAre(HasSubstr("is missing, and the last backup takes its place"))) << name;
+        runtime->Quit();
+        Relaunch();
+        EXPECT_EQ(Storage().GetInt("money"), money) << name;
+        EXPECT_EQ(SaveDatabase::Read(File("save.backup.db")).at("money"), Preference(money)) << name;
+    }
+}
+
 TEST_F(PreferenceStoreTest, AFullDiskIsReportedOnceAndSavingResumes) {
     Relaunch();
     SaveInAFrame(1);
