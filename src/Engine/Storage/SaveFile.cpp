@@ -40,6 +40,8 @@ Preferences SaveFile::Load() {
         return IsMissing(_backup) ? Preferences{} : RecoverLost();
     try {
         return SaveDatabase::Read(_save);
+    } catch (const MisshapenSaveError& error) {
+        return Salvage(error.what());
     } catch (const std::runtime_error& error) {
         return Recover(error.what());
     }
@@ -96,6 +98,20 @@ Preferences SaveFile::RecoverLost() {
                                      backup ? "the last backup takes its place"
                                             : "for want of a sound backup a new game begins"));
     return backup.value_or(Preferences{});
+}
+
+Preferences SaveFile::Salvage(const char* damage) {
+    std::optional<Preferences> values;
+    try {
+        values = SaveDatabase::Salvage(_save);
+    } catch (const std::runtime_error&) {
+        return Recover(damage);
+    }
+    _isDamaged = true;
+    Log::Warning(LogTag, fmt::format("The save {} is damaged ({}). It is kept as {}, and what it holds goes "
+                                     "into a sound one.",
+                                     _save.string(), damage, FreeAsideName().filename().string()));
+    return *values;
 }
 
 void SaveFile::Open(const Preferences& all) {

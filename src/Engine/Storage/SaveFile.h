@@ -15,7 +15,8 @@ public:
     /// Throws DirectoryInUseError when another copy of the game uses the directory.
     explicit SaveFile(std::filesystem::path directory);
 
-    /// What the save holds. A damaged save is moved aside and its backup is used, as it is for a missing one.
+    /// What the save holds. A damaged save is moved aside, and what can be trusted of it or of its backup
+    /// is used; a missing one is replaced by its backup.
     Preferences Load();
 
     /// Stores `changes` in one transaction. `all` is the whole store with those changes, from which a
@@ -31,6 +32,7 @@ public:
 private:
     Preferences Recover(const char* damage);
     Preferences RecoverLost();
+    Preferences Salvage(const char* damage);
     void Open(const Preferences& all);
     void Replace(const Preferences& all);
     void MoveAside();

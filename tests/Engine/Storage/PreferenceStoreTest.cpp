@@ -3,6 +3,7 @@
 #include "Engine/Storage/Storage.h"
 #include "Support/EngineTest.h"
 
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +21,14 @@ namespace {
 std::string Bytes(const fs::path& file) {
     std::ifstream stream(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+/// Runs SQL on a file as another program would.
+void Execute(const fs::path& file, const std::string& sql) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(database);
 }
 
 /// While it lives, every write to a file fails.
@@ -185,6 +194,36 @@ TEST_F(PreferenceStoreTest, AMissingSaveIsReplacedByItsBackup) {
         Relaunch();
         EXPECT_EQ(Storage().GetInt("money"), money) << name;
         EXPECT_EQ(SaveDatabase::Read(File("save.backup.db")).at("money"), Preference(money)) << name;
+    }
+}
+
+TEST_F(PreferenceStoreTest, ATableOfAnotherShapeIsMendedWithWhatItHolds) {
+    const std::pair<const char*, int> cases[] = {
+        {"CREATE TABLE prefs(key TEXT, value); INSERT INTO prefs VALUES('money', 5), ('money', 7)", 7},
+        {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value, note); INSERT INTO prefs VALUES('money', 7, '')",
+         7},
+        {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER); INSERT INTO prefs VALUES('money', 7)", 7},
+        // With nothing to take over, the backup serves.
+        {"CREATE TABLE prefs(key TEXT PRIMARY KEY); INSERT INTO prefs VALUES('money')", 1},
+        {"CREATE TABLE other(key TEXT PRIMARY KEY, value); INSERT INTO other VALUES('money', 7)", 1},
+    };
+    int number = 0;
+    for (const auto& [sql, money] : cases) {
+        Relaunch();
+        SaveAndQuit(1);
+        fs::remove(File());
+        Execute(File(), sql);
+        const std::string original = Bytes(File());
+        const std::string aside = fmt::format("save.damaged-{}.db", ++number);
+        Relaunch();
+        EXPECT_EQ(Storage().GetInt("money"), money) << sql;
+        EXPECT_THAT(lines, ElementsAre(HasSubstr(aside))) << sql;
+        EXPECT_EQ(Bytes(File(aside.c_str())), original) << sql;
+
+        SaveInAFrame(money + 1);
+        Relaunch();
+        EXPECT_EQ(Storage().GetInt("money"), money + 1) << sql;
+        EXPECT_THAT(lines, ElementsAre()) << sql;
     }
 }
 
