@@ -42,8 +42,11 @@ Preferences SaveFile::Load() {
         return SaveDatabase::Read(_save);
     } catch (const MisshapenSaveError& error) {
         return Salvage(error.what());
-    } catch (const std::runtime_error& error) {
+    } catch (const DamagedSaveError& error) {
         return Recover(error.what());
+    } catch (const std::runtime_error& error) {
+        // The file may be sound: the disk or its rights keep it from us, and it is left as it is.
+        throw UnreadableSaveError(fmt::format("Cannot read the save {}: {}", _save.string(), error.what()));
     }
 }
 

@@ -8,6 +8,12 @@
 
 namespace Engine {
 
+/// A save that may be sound cannot be read, for want of rights or through a failing disk.
+class UnreadableSaveError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// The save of one data directory, `save.db`, with its backup. Trouble with the disk is logged once and
 /// never thrown: the game plays on, and a later write tries again.
 class SaveFile {
@@ -15,8 +21,9 @@ public:
     /// Throws DirectoryInUseError when another copy of the game uses the directory.
     explicit SaveFile(std::filesystem::path directory);
 
-    /// What the save holds. A damaged save is moved aside, and what can be trusted of it or of its backup
-    /// is used; a missing one is replaced by its backup.
+    /// What the save holds. A damaged save is moved aside, and what can be trusted of it or its backup is
+    /// used; a missing one is replaced by its backup. Throws UnreadableSaveError, and moves nothing, when
+    /// the save is there but cannot be read.
     Preferences Load();
 
     /// Stores `changes` in one transaction. `all` is the whole store with those changes, from which a
