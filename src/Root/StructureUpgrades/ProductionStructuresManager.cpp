@@ -78,7 +78,7 @@ void RebuildStars(BaseMap& map) {
     if (sound == stars)
         return;
     Log::Warning("Progress",
-                 fmt::format("The save gives map <{}> {} stars, and what was bought there {}: {} it is",
+                 fmt::format("The save gives map <{}> {} stars for purchases that earned {}; it has {}",
                              map.Id(), stars, bought, sound));
     Progress::StarsManager::AddStars(sound - stars, map.Id());
 }
