@@ -14,8 +14,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// The save of one data directory, `save.db`, with its backup. Trouble with the disk is logged once and
-/// never thrown: the game plays on, and a later write tries again.
+/// The save of one data directory, `save.db`, with its backup. Trouble with the disk during play is logged
+/// once and never thrown: the game plays on, and a later write tries again.
 class SaveFile {
 public:
     /// Throws DirectoryInUseError when another copy of the game uses the directory.
