@@ -1,4 +1,5 @@
 #include "Engine/Storage/SaveDatabase.h"
+#include "Root/Economy/StoredMoney.h"
 #include "Support/TempDirectory.h"
 
 #include <fcntl.h>
@@ -24,6 +25,8 @@ constexpr uid_t Nobody = 65534;
 const bool IsRoot = geteuid() == 0;
 
 constexpr int BoughtLevel = 3;
+/// Long enough for the day's missions to be saved.
+constexpr const char* PlayAndReport = "wait 31\nreport\n";
 /// The driver's report on the save before it was spoiled.
 Json played;
 
@@ -122,13 +125,13 @@ void KeepsProgress(const Json& report, const fs::path&) {
 
 void WalletIsSound(const Json& report, const fs::path&) {
     EXPECT_GE(report["money"].get<double>(), 0);
-    EXPECT_LE(report["money"].get<double>(), 1e15);
+    EXPECT_LE(report["money"].get<double>(), Root::Economy::MostMoney);
     EXPECT_EQ(report["level"], played["level"]);
 }
 
 class SpoiledStartTest : public testing::Test {
 protected:
-    /// A save bought up to a level of the first map, played for a moment, as both programs find it.
+    /// A save bought up to a level of the first map and played for a moment.
     static void SetUpTestSuite() {
         original = new TempDirectory;
         fs::permissions(original->Path(), fs::perms(0755));
@@ -137,7 +140,7 @@ protected:
         const Finished run = RunProgram(
             "forecourt-drive",
             {"--data-dir", save, "--bought", fmt::format("inception:{}", BoughtLevel), "--money", "1234"},
-            "wait 31\nreport\n");
+            PlayAndReport);
         ASSERT_EQ(run.status, 0) << run.errors;
         played = Json::parse(run.output);
         ASSERT_EQ(played["level"], BoughtLevel);
@@ -270,7 +273,7 @@ TEST_F(SpoiledStartTest, NoStartCostsProgressAndWhatCannotBeUsedIsRefusedAlike) 
             arguments.push_back(fmt::format(fmt::runtime(argument), save.string()));
 
         if (spoiled.outcome == Outcome::Played) {
-            const Finished run = RunProgram("forecourt-drive", arguments, "wait 31\nreport\n");
+            const Finished run = RunProgram("forecourt-drive", arguments, PlayAndReport);
             EXPECT_EQ(run.status, 0) << run.errors;
             if (run.status == 0)
                 spoiled.check(Json::parse(run.output), save);
