@@ -37,8 +37,6 @@ void StartLogging(const std::filesystem::path& directory) {
     });
     if (directory.empty())
         return;
-    std::error_code ignored;
-    std::filesystem::create_directories(directory, ignored);
     // A second copy of the game is turned away before it touches the first one's log.
     const DirectoryLock probe(directory);
     Slot<std::optional<LogFile>>().emplace(directory / "forecourt.log");
@@ -77,6 +75,7 @@ void UseLanguage(const std::string& name) {
 } // namespace
 
 Game::Game(const Options& options) : _runtime(LaunchOptionsOf(options)) {
+    PrepareDataDirectory(options.dataDirectory);
     StartLogging(options.dataDirectory);
     Storage(); // Loads the save now, so that the game does not start on one that is in use.
     if (options.settingsFile)

@@ -1,10 +1,14 @@
 #include "App/Options.h"
 
 #include "Desktop/DataDirectory.h"
+#include "Engine/Storage/SaveFile.h"
+#include "Root/Economy/StoredMoney.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <unistd.h>
 
+#include <cmath>
 #include <random>
 
 namespace App {
@@ -30,6 +34,15 @@ Engine::UtcTime ParseStart(const std::string& text) {
     if (!time)
         throw UsageError(fmt::format("--now: '{}' is not a time like 2027-01-15T12:00:00Z", text));
     return *time;
+}
+
+double ParseMoney(const std::string& text) {
+    double money = 0;
+    std::istringstream in(text);
+    if (!(in >> money) || !in.eof() || !std::isfinite(money) || money < 0 || money > Root::Economy::MostMoney)
+        throw UsageError(
+            fmt::format("--money: '{}' is not an amount from 0 to {:.0f}", text, Root::Economy::MostMoney));
+    return money;
 }
 
 void AddGameOptions(CLI::App& parser, Options& options) {
@@ -66,8 +79,11 @@ void AddDriverOptions(CLI::App& parser, Options& options) {
             ->delimiter(':')
             ->type_name("MAP:LEVEL")
             ->needs("--data-dir");
-    parser.add_option("--money", options.money, "What that map's wallet then holds")
-        ->check(CLI::NonNegativeNumber)
+    parser
+        .add_option_function<std::string>(
+            "--money", [&](const std::string& text) { options.money = ParseMoney(text); },
+            "What that map's wallet then holds")
+        ->type_name("AMOUNT")
         ->needs(bought);
 }
 
@@ -101,7 +117,22 @@ std::optional<Options> ParseOptions(Program program, int argc, const char* const
     } catch (const CLI::ParseError& error) {
         throw UsageError(error.what());
     }
+    // An empty path means a game that keeps nothing, which nobody asks for by giving no folder.
+    if (parser.count("--data-dir") > 0 && options.dataDirectory.empty())
+        throw UsageError("--data-dir: the folder's name is empty");
     return options;
+}
+
+void PrepareDataDirectory(const std::filesystem::path& directory) {
+    if (directory.empty())
+        return;
+    std::error_code error;
+    std::filesystem::create_directories(directory, error);
+    if (!std::filesystem::is_directory(directory))
+        throw UsageError(fmt::format("--data-dir: '{}' is no folder and none can be made there{}",
+                                     directory.string(), error ? ": " + error.message() : ""));
+    if (access(directory.c_str(), W_OK | X_OK) != 0)
+        throw UsageError(fmt::format("--data-dir: '{}' cannot be written to", directory.string()));
 }
 
 int RunProgram(Program program, int argc, const char* const* argv, int (*run)(const Options&)) {
@@ -110,7 +141,9 @@ int RunProgram(Program program, int argc, const char* const* argv, int (*run)(co
         return options ? run(*options) : 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}: {}\n", NameOf(program), error.what());
-        return dynamic_cast<const UsageError*>(&error) ? 2 : 1;
+        const bool isRefused = dynamic_cast<const UsageError*>(&error) ||
+                               dynamic_cast<const Engine::UnreadableSaveError*>(&error);
+        return isRefused ? 2 : 1;
     }
 }
 

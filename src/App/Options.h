@@ -49,11 +49,15 @@ enum class Program { Launcher, Driver };
 /// None when only the help was asked for, which has then been printed. Throws `UsageError`.
 std::optional<Options> ParseOptions(Program program, int argc, const char* const* argv);
 
+/// Makes the data directory when it is missing. Throws `UsageError` when it cannot hold a save; an empty path
+/// keeps nothing on the disk and passes.
+void PrepareDataDirectory(const std::filesystem::path& directory);
+
 /// The options of a driven game that is given none, but with no data directory.
 Options DriverDefaults();
 
 /// The whole of a `main`: gives the options to `run` and returns its exit status. An error is one line on
-/// standard error, and status 2 for a `UsageError`, else 1.
+/// standard error, and status 2 for a `UsageError` or a save that cannot be read, else 1.
 int RunProgram(Program program, int argc, const char* const* argv, int (*run)(const Options&));
 
 } // namespace App

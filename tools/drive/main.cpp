@@ -3,12 +3,17 @@
 #include "drive/Driver.h"
 #include "drive/Purchases.h"
 
+#include <fmt/format.h>
+
 #include <iostream>
 
 namespace {
 
 void BuyFirst(const App::Options& options) {
     const auto& [mapId, level] = *options.bought;
+    if (level < 1)
+        throw App::UsageError(fmt::format("--bought: {} is no level; the first is 1", level));
+    App::PrepareDataDirectory(options.dataDirectory);
     try {
         Drive::WriteBoughtSave(options.dataDirectory, mapId, level, options.money);
     } catch (const Engine::InvalidOperationError& error) {

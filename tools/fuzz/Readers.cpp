@@ -44,7 +44,8 @@ void ReadTranslations(const std::string& text) {
             LanguageManager::GetTranslate(key);
 }
 
-/// What is accepted can be shown, and is read again after it has been saved.
+/// What is accepted can be shown, is read again after it has been saved, and pays no more than the game
+/// gives.
 void ReadMissions(const std::string& text) {
     using namespace Root::Statistic;
     DailyMissions missions;
@@ -54,6 +55,10 @@ void ReadMissions(const std::string& text) {
         NameOf(mission->Type);
         (mission->CurrentValue + mission->RequiredValue).ToString();
         mission->Reward.Value.ToString();
+        const MultiTypeValue& reward = mission->Reward.Value;
+        if (!(reward.DoubleValue <= DailyMissionReward::MostMoney &&
+              reward.FloatValue <= DailyMissionReward::MostSeconds))
+            __builtin_trap();
     }
 }
 

@@ -1,4 +1,7 @@
 #include "Engine/Storage/SaveDatabase.h"
+#include "Root/Economy/StoredMoney.h"
+#include "Root/Progress/MapsManager.h"
+#include "Root/Progress/StarsManager.h"
 #include "drive/Holdings.h"
 #include "drive/Purchases.h"
 #include "soak/ChildProcess.h"
@@ -8,6 +11,7 @@
 
 #include <climits>
 #include <cmath>
+#include <regex>
 
 namespace Soak {
 
@@ -30,13 +34,24 @@ Preferences RareKeys() {
             {"x_vibrations_enabled", 1}};
 }
 
-/// A wrong type, a negative, a huge and a garbage value in place of this one.
-std::array<Preference, 4> SpoiledForms(const Preference& value) {
+/// Every number of a text of JSON replaced by `number`.
+std::string WithEveryNumber(const std::string& json, const char* number) {
+    static const std::regex Numbers(R"(-?\d+(\.\d+)?([eE][-+]?\d+)?)");
+    return std::regex_replace(json, Numbers, number);
+}
+
+/// A wrong type, negatives, huge values and garbage in place of this one.
+std::vector<Preference> SpoiledForms(const Preference& value) {
     if (std::holds_alternative<int>(value))
-        return {"seven", INT_MIN, INT_MAX, 77};
+        return {"seven", INT_MIN, INT_MAX, 77, 0, -1};
     if (std::holds_alternative<float>(value))
-        return {"seven", -1e30f, INFINITY, 1e-42f};
-    return {7, "-1e9", "1.7e308", "\xff\xfe{[%s%n{}\x01"};
+        return {"seven", -1e30f, INFINITY, NAN, 1e-42f};
+    std::vector<Preference> forms{7, "-1e9", "1.7e308", "inf", "nan", "-5", "\xff\xfe{[%s%n{}\x01"};
+    const std::string& text = std::get<std::string>(value);
+    if (text.starts_with('[') || text.starts_with('{'))
+        for (const char* number : {"1.7e308", "1e999", "-1", "0"})
+            forms.emplace_back(WithEveryNumber(text, number));
+    return forms;
 }
 
 /// A save that has been played on both maps, from its tutorials on.
@@ -62,6 +77,17 @@ const char* MapThatReads(std::string_view key) {
     return has("second") || has("Blue") ? "second_map" : "inception";
 }
 
+/// A map whose stars fall short of what was bought there keeps its next levels shut for good.
+void RequireStarsOfWhatWasBought() {
+    Root::Progress::BaseMap& map = Root::Progress::MapsManager::CurrentMap();
+    int bought = 0;
+    for (const auto& structure : map.Structures())
+        for (int level = 1; level <= structure.CurrentLevel; ++level)
+            bought += structure.UpgradeAt(level) ? structure.UpgradeAt(level)->StarsCount : 0;
+    const int stars = Root::Progress::StarsManager::GetStarsCountByMap(map.Id());
+    Require(stars >= bought, "the map has {} stars for {} bought", stars, bought);
+}
+
 void StartAndPlay(const fs::path& directory, const Preferences& values) {
     fs::remove_all(directory);
     fs::create_directories(directory);
@@ -69,11 +95,13 @@ void StartAndPlay(const fs::path& directory, const Preferences& values) {
     Session session(directory, 1, FramesPerSecond);
     const auto banknotes = [] { return Drive::Holdings::Count().flying; };
     session.Play(20);
+    RequireStarsOfWhatWasBought();
     session.Play(600, [&] { return session.Income() > 0 || banknotes() > 0; });
     Require(session.Income() > 0 || banknotes() > 0, "nothing can be earned");
     session.Play(2);
     const double wallet = Drive::Holdings::Count().wallet;
-    Require(wallet >= 0 && std::isfinite(wallet), "the wallet holds {}", wallet);
+    Require(wallet >= 0 && wallet <= Root::Economy::MostMoney + session.Income(), "the wallet holds {}",
+            wallet);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -60,19 +61,13 @@ void CheckSize(const fs::path& file) {
 } // namespace
 
 Preferences SaveDatabase::Read(const fs::path& file) {
-    CheckSize(file);
-    // Both ways of opening do without the shared-memory file, which a full or read-only disk would refuse.
-    SaveDatabase database(file, fs::exists(LogOf(file)) ? "mode=ro&vfs=unix-none" : "immutable=1&mode=ro");
-    sqlite3_db_config(database._connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    database.Execute("PRAGMA locking_mode = EXCLUSIVE");
-    database.CheckIntegrity();
+    SaveDatabase database = OpenToRead(file);
+    database.CheckShape();
+    return database.ReadRows();
+}
 
-    Preferences values;
-    const Statement rows = database.Prepare("SELECT key, value FROM prefs");
-    while (database.NextRow(rows))
-        if (auto value = PreferenceAt(rows.get(), 1))
-            values.emplace(TextAt(rows.get(), 0), std::move(*value));
-    return values;
+Preferences SaveDatabase::Salvage(const fs::path& file) {
+    return OpenToRead(file).ReadRows();
 }
 
 void SaveDatabase::Create(const fs::path& file, const Preferences& values) {
@@ -145,6 +140,38 @@ void SaveDatabase::Check(int result) {
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB)
         throw DamagedSaveError(sqlite3_errmsg(_connection.get()));
     throw std::runtime_error(sqlite3_errmsg(_connection.get()));
+}
+
+SaveDatabase SaveDatabase::OpenToRead(const fs::path& file) {
+    CheckSize(file);
+    // Both ways of opening do without the shared-memory file, which a full or read-only disk would refuse.
+    SaveDatabase database(file, fs::exists(LogOf(file)) ? "mode=ro&vfs=unix-none" : "immutable=1&mode=ro");
+    sqlite3_db_config(database._connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    database.Execute("PRAGMA locking_mode = EXCLUSIVE");
+    database.CheckIntegrity();
+    return database;
+}
+
+void SaveDatabase::CheckShape() {
+    // Without its primary key the table takes no write, and other columns change how values are kept.
+    const Statement columns = Prepare("SELECT name, lower(type), pk FROM pragma_table_info('prefs')");
+    std::vector<std::string> shape;
+    while (NextRow(columns))
+        shape.push_back(fmt::format("{} {} {}", TextAt(columns.get(), 0), TextAt(columns.get(), 1),
+                                    sqlite3_column_int(columns.get(), 2)));
+    if (shape != std::vector<std::string>{"key text 1", "value  0"})
+        throw MisshapenSaveError(shape.empty() ? "it has no table of preferences"
+                                               : "its table of preferences has another shape");
+}
+
+Preferences SaveDatabase::ReadRows() {
+    Preferences values;
+    const Statement rows = Prepare("SELECT key, value FROM prefs");
+    while (NextRow(rows))
+        if (auto value = PreferenceAt(rows.get(), 1);
+            value && sqlite3_column_type(rows.get(), 0) == SQLITE_TEXT)
+            values.insert_or_assign(TextAt(rows.get(), 0), std::move(*value));
+    return values;
 }
 
 void SaveDatabase::CheckIntegrity() {

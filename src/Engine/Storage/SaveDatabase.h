@@ -17,12 +17,22 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The file is a sound database, but its table of preferences is not the one the game makes.
+class MisshapenSaveError : public DamagedSaveError {
+public:
+    using DamagedSaveError::DamagedSaveError;
+};
+
 /// One SQLite file with the table of preferences. Every operation throws when it fails.
 class SaveDatabase {
 public:
     /// Checks the file and gives all that it holds. Changes nothing on disk, so it also works on a full
     /// or read-only one.
     static Preferences Read(const std::filesystem::path& file);
+
+    /// What a sound file with a misshapen table holds under its columns `key` and `value`, the later of two
+    /// rows with one key winning. Throws when there are no such columns.
+    static Preferences Salvage(const std::filesystem::path& file);
 
     /// Makes a new file that holds `values`, and waits until the disk has it.
     static void Create(const std::filesystem::path& file, const Preferences& values);
@@ -52,7 +62,10 @@ private:
     Statement Prepare(const char* sql);
     bool NextRow(const Statement& statement);
     void Check(int result);
+    static SaveDatabase OpenToRead(const std::filesystem::path& file);
     void CheckIntegrity();
+    void CheckShape();
+    Preferences ReadRows();
     void WriteRow(const std::string& key, const Preference& value);
 
     std::unique_ptr<sqlite3, Closer> _connection;

@@ -37,11 +37,16 @@ SaveFile::SaveFile(fs::path directory)
 
 Preferences SaveFile::Load() {
     if (IsMissing(_save))
-        return {};
+        return IsMissing(_backup) ? Preferences{} : RecoverLost();
     try {
         return SaveDatabase::Read(_save);
-    } catch (const std::runtime_error& error) {
+    } catch (const MisshapenSaveError& error) {
+        return Salvage(error.what());
+    } catch (const DamagedSaveError& error) {
         return Recover(error.what());
+    } catch (const std::runtime_error& error) {
+        // The file may be sound: the disk or its rights keep it from us, and it is left as it is.
+        throw UnreadableSaveError(fmt::format("Cannot read the save {}: {}", _save.string(), error.what()));
     }
 }
 
@@ -86,6 +91,30 @@ Preferences SaveFile::Recover(const char* damage) {
                                      backup ? "the last backup takes its place"
                                             : "for want of a sound backup a new game begins"));
     return backup.value_or(Preferences{});
+}
+
+Preferences SaveFile::RecoverLost() {
+    // A kill between the two renames of a repair leaves no save either, with the backup as the sound copy.
+    _isDamaged = true;
+    const std::optional<Preferences> backup = TryRead(_backup);
+    Log::Warning(LogTag, fmt::format("The save {} is missing, and {}.", _save.string(),
+                                     backup ? "the last backup takes its place"
+                                            : "for want of a sound backup a new game begins"));
+    return backup.value_or(Preferences{});
+}
+
+Preferences SaveFile::Salvage(const char* damage) {
+    std::optional<Preferences> values;
+    try {
+        values = SaveDatabase::Salvage(_save);
+    } catch (const std::runtime_error&) {
+        return Recover(damage);
+    }
+    _isDamaged = true;
+    Log::Warning(LogTag, fmt::format("The save {} is damaged ({}). It is kept as {}, and what it holds goes "
+                                     "into a sound one.",
+                                     _save.string(), damage, FreeAsideName().filename().string()));
+    return *values;
 }
 
 void SaveFile::Open(const Preferences& all) {

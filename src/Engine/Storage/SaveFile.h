@@ -8,14 +8,22 @@
 
 namespace Engine {
 
-/// The save of one data directory, `save.db`, with its backup. Trouble with the disk is logged once and
-/// never thrown: the game plays on, and a later write tries again.
+/// A save that may be sound cannot be read, for want of rights or through a failing disk.
+class UnreadableSaveError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The save of one data directory, `save.db`, with its backup. Trouble with the disk during play is logged
+/// once and never thrown: the game plays on, and a later write tries again.
 class SaveFile {
 public:
     /// Throws DirectoryInUseError when another copy of the game uses the directory.
     explicit SaveFile(std::filesystem::path directory);
 
-    /// What the save holds. A damaged save is moved aside and its backup is used.
+    /// What the save holds. A damaged save is moved aside, and what can be trusted of it or its backup is
+    /// used; a missing one is replaced by its backup. Throws UnreadableSaveError, and moves nothing, when
+    /// the save is there but cannot be read.
     Preferences Load();
 
     /// Stores `changes` in one transaction. `all` is the whole store with those changes, from which a
@@ -30,6 +38,8 @@ public:
 
 private:
     Preferences Recover(const char* damage);
+    Preferences RecoverLost();
+    Preferences Salvage(const char* damage);
     void Open(const Preferences& all);
     void Replace(const Preferences& all);
     void MoveAside();

@@ -10,6 +10,10 @@ namespace Root::Statistic {
 enum class RewardType { Money, SpeedKarting, Diamonds };
 
 struct DailyMissionReward {
+    /// The largest of a day's rewards. A stored one beyond them was not made by the game.
+    static constexpr double MostMoney = 125;
+    static constexpr float MostSeconds = 120;
+
     /// A double amount of money, or a float number of seconds.
     MultiTypeValue Value;
     RewardType Type = RewardType::Money;

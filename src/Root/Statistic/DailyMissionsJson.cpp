@@ -56,6 +56,10 @@ DailyMissionReward ReadReward(const Json& json) {
         reward.Type == RewardType::Money ? MultiTypeValueType::Double : MultiTypeValueType::Float;
     Require(reward.Type == RewardType::Diamonds || reward.Value.Type == expected,
             "A reward has a value of the wrong type");
+    // Paid out, a spoiled amount would fill the wallet beyond any use.
+    Require(reward.Value.DoubleValue <= DailyMissionReward::MostMoney &&
+                reward.Value.FloatValue <= DailyMissionReward::MostSeconds,
+            "A reward is larger than any the game gives");
     return reward;
 }
 

@@ -47,7 +47,12 @@ DailyMissions Catalogue() {
 /// One for each mission of a day.
 std::vector<DailyMissionReward> Rewards() {
     using enum RewardType;
-    return {{120.f, SpeedKarting}, {125.0, Money}, {100.0, Money}, {125.0, Money}, {100.0, Money}};
+    constexpr double Most = DailyMissionReward::MostMoney;
+    return {{DailyMissionReward::MostSeconds, SpeedKarting},
+            {Most, Money},
+            {100.0, Money},
+            {Most, Money},
+            {100.0, Money}};
 }
 
 struct State {

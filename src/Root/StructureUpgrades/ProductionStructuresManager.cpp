@@ -1,6 +1,7 @@
 #include "Root/StructureUpgrades/ProductionStructuresManager.h"
 
 #include "Root/Economy/StoredMoney.h"
+#include "Root/Helpers/SaturatingSum.h"
 #include "Root/Progress/LevelsManager.h"
 #include "Root/Progress/MapsManager.h"
 #include "Root/Progress/StarsManager.h"
@@ -63,6 +64,25 @@ int StarsOfBoughtLevels(const ProductionStructure& structure) {
     return stars;
 }
 
+/// A map's stars are those of the structure levels bought. A spoiled count below them would keep the next
+/// levels shut for good, and one beyond all that the map's rows grant is out of the game's reach.
+void RebuildStars(BaseMap& map) {
+    int bought = 0, reachable = 0;
+    for (const ProductionStructure& structure : map.Structures()) {
+        bought = Helpers::SaturatingSum(bought, structure.AlreadyTakenStars);
+        for (const ProductionStructureUpgrade& row : structure.Levels)
+            reachable = Helpers::SaturatingSum(reachable, row.StarsCount);
+    }
+    const int stars = Progress::StarsManager::GetStarsCountByMap(map.Id());
+    const int sound = std::clamp(stars, bought, std::max(bought, reachable));
+    if (sound == stars)
+        return;
+    Log::Warning("Progress",
+                 fmt::format("The save gives map <{}> {} stars for purchases that earned {}; it has {}",
+                             map.Id(), stars, bought, sound));
+    Progress::StarsManager::AddStars(sound - stars, map.Id());
+}
+
 void RequireBuyable(const ProductionStructure& structure, int newLevel) {
     if (newLevel > structure.LevelsCount())
         throw InvalidOperationError(fmt::format("Structure <{}> new level <{}> more than max level <{}>",
@@ -84,8 +104,10 @@ Event<ProductionStructure&>& ProductionStructuresManager::ChangeStructureLevelEv
 }
 
 void ProductionStructuresManager::RestoreStructures() {
-    for (BaseMap* map : MapsManager::AllMaps())
+    for (BaseMap* map : MapsManager::AllMaps()) {
         std::ranges::for_each(map->Structures(), Restore);
+        RebuildStars(*map);
+    }
 }
 
 void ProductionStructuresManager::CheckStructures() {

@@ -3,6 +3,7 @@
 #include "Engine/Storage/Storage.h"
 #include "Support/EngineTest.h"
 
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +21,14 @@ namespace {
 std::string Bytes(const fs::path& file) {
     std::ifstream stream(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+/// Runs SQL on a file as another program would.
+void Execute(const fs::path& file, const std::string& sql) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(database);
 }
 
 /// While it lives, every write to a file fails.
@@ -162,6 +171,60 @@ TEST_F(PreferenceStoreTest, WithNoSoundBackupANewGameBegins) {
     Relaunch();
     EXPECT_FALSE(Storage().HasKey("money"));
     EXPECT_THAT(lines, ElementsAre(HasSubstr("a new game begins")));
+}
+
+TEST_F(PreferenceStoreTest, AMissingSaveIsReplacedByItsBackup) {
+    const std::vector<std::pair<const char*, std::function<void()>>> losses{
+        {"deleted", [&] { fs::remove(File()); }},
+        // A repair killed between moving the damaged file aside and putting the mended one in its place.
+        {"repair cut short",
+         [&] {
+             fs::rename(File(), File("save.damaged-1.db"));
+             fs::copy_file(File("save.backup.db"), File("save.draft"));
+         }},
+    };
+    int money = 40;
+    for (const auto& [name, lose] : losses) {
+        SaveAndQuit(++money);
+        lose();
+        Relaunch();
+        EXPECT_EQ(Storage().GetInt("money"), money) << name;
+        EXPECT_THAT(lines, ElementsAre(HasSubstr("is missing, and the last backup takes its place"))) << name;
+        runtime->Quit();
+        Relaunch();
+        EXPECT_EQ(Storage().GetInt("money"), money) << name;
+        EXPECT_EQ(SaveDatabase::Read(File("save.backup.db")).at("money"), Preference(money)) << name;
+    }
+}
+
+TEST_F(PreferenceStoreTest, ATableOfAnotherShapeIsMendedWithWhatItHolds) {
+    const std::pair<const char*, int> cases[] = {
+        {"CREATE TABLE prefs(key TEXT, value); INSERT INTO prefs VALUES('money', 5), ('money', 7)", 7},
+        {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value, note); INSERT INTO prefs VALUES('money', 7, '')",
+         7},
+        {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER); INSERT INTO prefs VALUES('money', 7)", 7},
+        // With nothing to take over, the backup serves.
+        {"CREATE TABLE prefs(key TEXT PRIMARY KEY); INSERT INTO prefs VALUES('money')", 1},
+        {"CREATE TABLE other(key TEXT PRIMARY KEY, value); INSERT INTO other VALUES('money', 7)", 1},
+    };
+    int number = 0;
+    for (const auto& [sql, money] : cases) {
+        Relaunch();
+        SaveAndQuit(1);
+        fs::remove(File());
+        Execute(File(), sql);
+        const std::string original = Bytes(File());
+        const std::string aside = fmt::format("save.damaged-{}.db", ++number);
+        Relaunch();
+        EXPECT_EQ(Storage().GetInt("money"), money) << sql;
+        EXPECT_THAT(lines, ElementsAre(HasSubstr(aside))) << sql;
+        EXPECT_EQ(Bytes(File(aside.c_str())), original) << sql;
+
+        SaveInAFrame(money + 1);
+        Relaunch();
+        EXPECT_EQ(Storage().GetInt("money"), money + 1) << sql;
+        EXPECT_THAT(lines, ElementsAre()) << sql;
+    }
 }
 
 TEST_F(PreferenceStoreTest, AFullDiskIsReportedOnceAndSavingResumes) {

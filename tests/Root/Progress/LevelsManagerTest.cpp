@@ -150,4 +150,24 @@ TEST_F(LevelsManagerTest, StoredNonsenseReadsAsSomethingSound) {
     EXPECT_EQ(Stars(), 6);
 }
 
+TEST_F(LevelsManagerTest, AStarCountThatContradictsWhatWasBoughtIsRebuiltFromIt) {
+    const auto startWith = [&](int stars, int cashierStars) {
+        Restart();
+        ProgressManager::SetInt("x_structure_inception-shop-cashier_level", 2);
+        ProgressManager::SetInt("x_structure_inception-shop-cashier_stars", cashierStars);
+        ProgressManager::SetInt("x_stars_count_inception", stars);
+        StartOn();
+        return Stars();
+    };
+    EXPECT_EQ(startWith(6, 6), 6);
+    EXPECT_EQ(startWith(0, 6), 6);
+    EXPECT_EQ(startWith(3, INT_MAX), 6);
+    int reachable = 0;
+    for (const auto& structure : Map().Structures())
+        for (const auto& row : structure.Levels)
+            reachable += row.StarsCount;
+    EXPECT_EQ(startWith(INT_MAX, 6), reachable);
+    EXPECT_EQ(ProgressManager::GetInt("x_stars_count_inception"), reachable);
+}
+
 } // namespace

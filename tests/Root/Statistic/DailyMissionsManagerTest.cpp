@@ -110,6 +110,12 @@ TEST_F(DailyMissionsManagerTest, StoredMissionsThatMakeNoSenseAreReplacedAndRepo
         FuelMissionWith(R"("IntValue":10)", R"("IntValue":0)"),
         FuelMissionWith(R"("IntValue":10)", R"("IntValue":4294967306)"),
         FuelMissionWith("125.0", "-125.0"),
+        FuelMissionWith("125.0", "125.5"),
+        FuelMissionWith("125.0", "1.7e308"),
+        FuelMissionWith("125.0", "1e999"),
+        FuelMissionWith("125.0", "NaN"),
+        FuelMissionWith(R"("FloatValue":0.0,"DoubleValue":125.0,"Type":2},"Type":0})",
+                        R"("FloatValue":1e30,"DoubleValue":0.0,"Type":1},"Type":1})"),
     };
     for (const std::string& stored : unreadable) {
         StartWith(stored);
