@@ -1,6 +1,7 @@
 #include "Root/UI/KeptOffer.h"
 
 #include "Engine/Core/Strings.h"
+#include "Root/Economy/StoredMoney.h"
 #include "Root/Progress/MapsManager.h"
 #include "TarvexSdk/Progress/ProgressManager.h"
 
@@ -25,8 +26,12 @@ std::optional<KeptOffer::Terms> KeptOffer::Find() const {
         return std::nullopt;
     const auto amount = ParseNumber<double>(parts[0]);
     const auto detail = ParseNumber<double>(parts[1]);
-    // A save that was tampered with offers nothing.
-    if (!amount || !detail || !std::isfinite(*amount) || *amount <= 0 || !std::isfinite(*detail))
+    // A save that was tampered with offers nothing: no amount beyond what play can earn, and no level or
+    // hours beyond what a count can hold.
+    const auto isWithin = [](std::optional<double> number, double least, double most) {
+        return number && *number >= least && *number <= most;
+    };
+    if (!isWithin(amount, 0, Economy::MostMoney) || *amount == 0 || !isWithin(detail, 0, MostDetail))
         return std::nullopt;
     return Terms{*amount, *detail};
 }

@@ -25,6 +25,8 @@ public:
     std::optional<Terms> Find() const;
 
 private:
+    static constexpr double MostDetail = 1e6;
+
     std::string Key() const;
 
     std::string _kind;

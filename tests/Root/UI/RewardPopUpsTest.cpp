@@ -188,6 +188,23 @@ TEST_F(RewardPopUpsTest, AnOfferLeftOpenAtAQuitIsMadeAgainAndPaidOnce) {
     }
 }
 
+TEST_F(RewardPopUpsTest, AKeptOfferThatNoPlayCouldHaveMadeIsNotMade) {
+    UseDiskSave();
+    for (const char* spoiled :
+         {"1e308 3", "inf 3", "nan 3", "-5 3", "0 3", "75 1e300", "75 -1", "75", "seven 3"}) {
+        for (const char* key : {"x_open_offer_level_up_inception", "x_open_offer_away_income_inception"})
+            ProgressManager::SetString(key, spoiled);
+        ProgressManager::Save();
+        Restart();
+        StartOn();
+        OpenScreens();
+        Spawn<Root::GameInit::GameInitController>();
+        Wait(0.5);
+        EXPECT_FALSE(IsShown("LevelUp")) << spoiled;
+        EXPECT_FALSE(IsShown("AwayIncome")) << spoiled;
+    }
+}
+
 TEST_F(RewardPopUpsTest, OnePopUpShowsAtATimeAndALaterOneWaitsItsTurn) {
     OfflineProgressUIController::Instance().Show(75, 3, {});
     LevelUpUIController::Instance().Show(2, 100);
