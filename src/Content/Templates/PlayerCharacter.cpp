@@ -6,6 +6,7 @@
 #include "Engine/Audio/AudioListener.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/CameraBrain.h"
+#include "Engine/Graphics/MeshRenderer.h"
 #include "Engine/Graphics/VirtualCamera.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/RigidBody.h"
@@ -46,11 +47,30 @@ private:
     }
 };
 
+/// Keeps the player in sight through whatever stands between it and the camera, together with what it
+/// carries: a stack held in front of the body then hides the body as it should.
+class KeepInSight : public Component {
+    void LateUpdate() override {
+        const std::vector<MeshRenderer*> shown = GetObject().FindAllInChildren<MeshRenderer>();
+        for (const Ref<MeshRenderer>& renderer : _marked)
+            if (renderer && std::ranges::find(shown, renderer.Get()) == shown.end())
+                renderer->showsThrough = false;
+        _marked.clear();
+        for (MeshRenderer* renderer : shown) {
+            renderer->showsThrough = true;
+            _marked.emplace_back(renderer);
+        }
+    }
+
+    std::vector<Ref<MeshRenderer>> _marked;
+};
+
 void AddBody(SceneObject& player) {
     player.SetTag(Root::Tags::Player).Add<Collider>().SetCapsule(0.35f, 1.8f, {0, 0.9f, 0});
     player.Add<RigidBody>().constraints = Constraints::FreezeRotation;
     player.Add<PlayerKnockingDownController>().power = 4;
     player.Add<AudioListener>();
+    player.Add<KeepInSight>();
 }
 
 void AddMoneyTaker(SceneObject& player) {
