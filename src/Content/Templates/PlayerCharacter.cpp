@@ -50,18 +50,37 @@ private:
 /// Keeps the player in sight through whatever stands between it and the camera, together with what it
 /// carries: a stack held in front of the body then hides the body as it should.
 class KeepInSight : public Component {
-    void LateUpdate() override {
-        const std::vector<MeshRenderer*> shown = GetObject().FindAllInChildren<MeshRenderer>();
-        for (const Ref<MeshRenderer>& renderer : _marked)
-            if (renderer && std::ranges::find(shown, renderer.Get()) == shown.end())
-                renderer->showsThrough = false;
-        _marked.clear();
-        for (MeshRenderer* renderer : shown) {
+public:
+    /// Where what the player carries hangs.
+    std::vector<Ref<SceneObject>> carryPoints;
+
+private:
+    void Start() override {
+        for (MeshRenderer* renderer : GetObject().FindAllInChildren<MeshRenderer>(Inactive::Include))
             renderer->showsThrough = true;
-            _marked.emplace_back(renderer);
-        }
     }
 
+    /// Looks again only when something is taken up or put down.
+    void LateUpdate() override {
+        std::vector<std::uint64_t> carried;
+        for (const Ref<SceneObject>& point : carryPoints)
+            for (const SceneObject* item : point->Children())
+                carried.push_back(item->Id());
+        if (carried == _carried)
+            return;
+        _carried = std::move(carried);
+        for (const Ref<MeshRenderer>& renderer : _marked)
+            if (renderer)
+                renderer->showsThrough = false;
+        _marked.clear();
+        for (const Ref<SceneObject>& point : carryPoints)
+            for (MeshRenderer* renderer : point->FindAllInChildren<MeshRenderer>(Inactive::Include)) {
+                renderer->showsThrough = true;
+                _marked.emplace_back(renderer);
+            }
+    }
+
+    std::vector<std::uint64_t> _carried;
     std::vector<Ref<MeshRenderer>> _marked;
 };
 
@@ -70,7 +89,6 @@ void AddBody(SceneObject& player) {
     player.Add<RigidBody>().constraints = Constraints::FreezeRotation;
     player.Add<PlayerKnockingDownController>().power = 4;
     player.Add<AudioListener>();
-    player.Add<KeepInSight>();
 }
 
 void AddMoneyTaker(SceneObject& player) {
@@ -107,6 +125,8 @@ void AddModes(Player& player) {
     carry.singleHandItemParent = walker.hand;
     carry.enableMaxIndicator = true;
     carry.maxIndicatorPosition = object.AddChild("MaxLabel", {0, 3, 0});
+
+    object.Add<KeepInSight>().carryPoints = {walker.stack, walker.hand, kart.stack, kart.hand};
 
     auto& changer = object.Add<PlayerModeChanger>();
     changer.carryController = carry;
