@@ -10,6 +10,7 @@ namespace Root::UI {
 namespace {
 
 constexpr double ReturnDelay = 0.4;
+constexpr double MeasureSeconds = 0.1;
 
 bool Overlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
@@ -63,36 +64,49 @@ std::vector<Rect> GoalClearanceUIController::GoalFootprint() const {
 
 void GoalClearanceUIController::Clear() {
     const std::vector<Rect> footprint = GoalFootprint();
+    if (footprint.empty() && std::ranges::all_of(_moved, [](const Moved& moved) { return moved.shift == 0; }))
+        return;
     for (std::size_t i = 0; i < elements.size() && i < _moved.size(); ++i) {
         const WrappedElement& element = elements[i];
         Moved& moved = _moved[i];
         if (!element.rect)
             continue;
         float wanted = 0;
-        if (element.rect->GetObject().IsActive())
+        if (element.rect->GetObject().IsActive() && !footprint.empty()) {
+            Measure(element, moved);
             for (const Rect& part : footprint)
                 wanted = std::max(wanted, ShiftFor(element, moved, part));
+        }
+        const float before = moved.shift;
         // It waits a moment before it comes back, so that a goal that passes by does not make it flicker.
         moved.clearSeconds = wanted >= moved.shift ? 0 : moved.clearSeconds + Clock::Delta();
         if (wanted >= moved.shift)
             moved.shift = wanted;
         else if (moved.clearSeconds > ReturnDelay)
             moved.shift = MoveTowards(moved.shift, wanted, returnSpeed * Clock::Delta());
-        element.rect->SetAnchoredPosition(moved.home + element.away * moved.shift);
+        if (moved.shift != before)
+            element.rect->SetAnchoredPosition(moved.home + element.away * moved.shift);
     }
+}
+
+void GoalClearanceUIController::Measure(const WrappedElement& element, Moved& moved) const {
+    // Laying an element out costs more than all the rest, and its place only changes when offers come or go.
+    if (Clock::Time() - moved.measuredAt < MeasureSeconds)
+        return;
+    moved.measuredAt = Clock::Time();
+    const Placement place = Placement::Of(element.rect->GetObject());
+    const Rect bounds = place.toScreen.Around(place.rect);
+    moved.scale = place.rect.width > 0 ? bounds.width / place.rect.width : 0;
+    moved.homeBounds = bounds;
+    moved.homeBounds.x -= element.away.x * moved.shift * moved.scale;
+    moved.homeBounds.y -= element.away.y * moved.shift * moved.scale;
 }
 
 float GoalClearanceUIController::ShiftFor(const WrappedElement& element, const Moved& moved,
                                           const Rect& footprint) const {
-    const Rect bounds = element.rect->ScreenBounds();
-    const Vec2 size = element.rect->LocalRect().Size();
-    if (size.x <= 0 || size.y <= 0 || bounds.width <= 0)
+    const Rect& home = moved.homeBounds;
+    if (moved.scale <= 0 || home.width <= 0 || home.height <= 0)
         return 0;
-    // Screen pixels to a canvas unit.
-    const float scale = bounds.width / size.x;
-    Rect home = bounds;
-    home.x -= element.away.x * moved.shift * scale;
-    home.y -= element.away.y * moved.shift * scale;
     const Rect goal = Grown(footprint, gap);
     if (!Overlap(home, goal))
         return 0;
@@ -104,7 +118,7 @@ float GoalClearanceUIController::ShiftFor(const WrappedElement& element, const M
         pixels = std::min(home.x + home.width - goal.x, home.x + home.width);
     else
         pixels = std::min(goal.y + goal.height - home.y, screen.height - home.y);
-    return std::max(pixels, 0.f) / scale;
+    return std::max(pixels, 0.f) / moved.scale;
 }
 
 } // namespace Root::UI

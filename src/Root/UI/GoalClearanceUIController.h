@@ -33,11 +33,16 @@ private:
         Vec2 home{0};
         float shift = 0;
         double clearSeconds = 0;
+        /// Where it would be without the shift, in screen pixels, and the pixels to a canvas unit.
+        Rect homeBounds;
+        float scale = 0;
+        double measuredAt = -INFINITY;
     };
 
     void Start() override;
     void Clear();
     /// How far the element has to go aside, in canvas units, to leave the footprint free.
+    void Measure(const WrappedElement& element, Moved& moved) const;
     float ShiftFor(const WrappedElement& element, const Moved& moved, const Rect& footprint) const;
 
     std::vector<Moved> _moved;
