@@ -6,14 +6,12 @@ namespace Content::Models {
 namespace {
 
 constexpr float IslandHeight = 0.14f;
+const Vec3 CabinetPlace{0, IslandHeight, 0.24f};
+constexpr Color DisplayGlow = Color::Hex(0x8dffb0);
 
+/// The figures and the signs stand on it, apart.
 Shape PumpDisplay() {
-    const Color glow = Color::Hex(0x8dffb0);
-    return {Panel(0.86f, 0.4f, Ink, 0.05f),
-            Shape{Symbols::Digit(1, glow).At(-0.9f, 0, 0), Symbols::Digit(4, glow),
-                  Symbols::Digit(7, glow).At(0.8f, 0, 0)}
-                .Scaled(0.26f)
-                .At(0, 0, -Lift)};
+    return Panel(0.86f, 0.4f, Ink, 0.05f);
 }
 
 /// The cap is low, since a pump stands between the camera and the next row's car.
@@ -27,7 +25,8 @@ Shape PumpCabinet(Color trim) {
                          {1.15f, 1.1f, 0.56f, 0.08f, 0, White},
                          {1.65f, 1.1f, 0.32f, 0.08f, 0.12f}})
                 .Without(Upward),
-            PumpCap(trim).At(0, 1.65f, 0.1f), PumpDisplay().Pitch(25.6f).At(0, 1.39f, -0.18f),
+            PumpCap(trim).At(0, 1.65f, 0.1f),
+            PumpDisplay().Pitch(PumpDisplayAngles.x).At(PumpDisplayPoint - CabinetPlace),
             Panel(0.94f, 0.12f, trim).At(0, 0.32f, -0.28f - Lift),
             Symbols::FuelPump(trim).Scaled(0.6f).At(0, 0.76f, -0.28f - Lift)};
 }
@@ -91,9 +90,21 @@ Shape TankInlet() {
 
 MeshPtr Pump(Setting setting) {
     return OnceEach(setting, [](Setting where) {
-        return Standing({Block({3, IslandHeight, 1.1f}, 0.07f, Stone),
-                         PumpCabinet(Trim(where)).At(0, IslandHeight, 0.24f)});
+        return Standing(
+            {Block({3, IslandHeight, 1.1f}, 0.07f, Stone), PumpCabinet(Trim(where)).At(CabinetPlace)});
     });
+}
+
+MeshPtr PumpDigit(int digit) {
+    return OnceEach(digit, 10, [](int figure) { return Symbols::Digit(figure, DisplayGlow).Scaled(0.26f); });
+}
+
+MeshPtr PumpDisplayDot() {
+    return Once([] { return Decal(Circle(0.022f, 6), DisplayGlow); });
+}
+
+MeshPtr PumpFlowSign() {
+    return Once([] { return Decal(Symbols::Drop(), DisplayGlow).Scaled(0.2f); });
 }
 
 Vec3 PumpHolderPoint(int index, int count) {

@@ -10,6 +10,17 @@ MeshPtr Pump(Setting setting);
 Vec3 PumpHolderPoint(int index, int count);
 inline const Vec3 PumpTopPoint{0, 2.8f, 0};
 
+/// The middle of the face of a pump's display, which looks to -Z, and its Euler angles. The display is
+/// 0.86 x 0.4, and dark.
+inline const Vec3 PumpDisplayPoint{0, 1.53f, 0.06f};
+inline const Vec3 PumpDisplayAngles{25.6f, 0, 0};
+/// A glowing figure from 0 to 9, 0.15 x 0.26, that faces -Z.
+MeshPtr PumpDigit(int digit);
+/// The decimal point of the display.
+MeshPtr PumpDisplayDot();
+/// The drop that lights while fuel flows, 0.2 high.
+MeshPtr PumpFlowSign();
+
 /// A column in the fuel's colour with its symbol: 0.86 x 1.6 x 0.6. It also stands alone, by the tanker.
 MeshPtr NozzleHolder(Fuel fuel);
 /// Where a nozzle rests on its holder, and its Euler angles there.

@@ -12,8 +12,35 @@
 #include "Content/Screens/UpgradesPanel.h"
 #include "Content/Screens/Widgets.h"
 #include "Engine/Canvas/Canvas.h"
+#include "Root/UI/AdNotificationsUIController.h"
+#include "Root/UI/GoalClearanceUIController.h"
+#include "Root/UI/InGameUIController.h"
+#include "Root/UI/StarsCounterUIController.h"
+#include "Root/UI/TempBoostsUIController.h"
 
 namespace Content::Screens {
+
+namespace {
+
+/// The buttons go to the right, the offers to the left, and the top row up.
+void KeepClearOfTheGoal(SceneObject& mainUi) {
+    using namespace Root::UI;
+    const Vec2 right{1, 0}, left{-1, 0}, up{0, 1};
+    auto& clearance = mainUi.Add<GoalClearanceUIController>();
+    const auto add = [&](const SceneObject& element, Vec2 away) {
+        clearance.elements.push_back({element.Get<RectTransform>(), away});
+    };
+    const auto& hud = *mainUi.FindInChildren<InGameUIController>();
+    for (const Ref<Button>& button :
+         {hud.settingsButton, hud.compassButton, hud.upgradesButton, hud.dailyMissionsButton, hud.mapButton})
+        add(button->GetObject(), right);
+    add(*hud.moneyCountText->GetObject().Parent(), up);
+    add(mainUi.FindInChildren<StarsCounterUIController>()->GetObject(), up);
+    add(mainUi.FindInChildren<TempBoostsUIController>()->GetObject(), left);
+    add(mainUi.FindInChildren<AdNotificationsUIController>()->GetObject(), left);
+}
+
+} // namespace
 
 MapScreens AddMapScreens(SceneObject& root) {
     // The layers, and all within each, go from the back to the front.
@@ -30,6 +57,7 @@ MapScreens AddMapScreens(SceneObject& root) {
     AddHud(mainUi, front);
     AddUpgradesPanel(mainUi);
     AddAchievementToast(mainUi, popUps);
+    KeepClearOfTheGoal(mainUi);
 
     AddMissionsPopUp(popUps);
     AddSettingsPopUp(popUps);

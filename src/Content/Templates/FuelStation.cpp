@@ -9,6 +9,7 @@
 #include "Content/Templates/NozzleHolder.h"
 #include "Content/Templates/Production.h"
 #include "Engine/Rope/RopeUpdater.h"
+#include "Root/GasProduction/GasPumpDisplayController.h"
 #include "Root/GasProduction/GasWarehouseManagerController.h"
 #include "Root/GasProduction/RopeSettings/RopeFixerDisabler.h"
 
@@ -28,6 +29,28 @@ const Vec3 TankBuyPlace{-0.8f, 0, -4.5f};
 constexpr float TankerScale = 0.86f;
 /// From the tanker.
 const Vec3 TankerHolderPlace{-0.8f, 0, -1.55f};
+
+/// Off the display's face, towards the eye.
+constexpr float OnDisplay = -0.02f;
+
+MeshRenderer& AddGlowing(SceneObject& face, std::string_view name, const MeshPtr& mesh, Vec2 place) {
+    auto& renderer = face.AddChild(name, {place, OnDisplay}).Add<MeshRenderer>(mesh, Material{.glow = 0.85f});
+    renderer.castsShadow = false;
+    return renderer;
+}
+
+void AddDisplay(GasPumpController& pump) {
+    SceneObject& face =
+        pump.GetObject().AddChild("Display", Models::PumpDisplayPoint, Models::PumpDisplayAngles);
+    auto& display = face.Add<GasPumpDisplayController>();
+    display.pump = pump;
+    for (int digit = 0; digit < 10; ++digit)
+        display.digits.push_back(Models::PumpDigit(digit));
+    for (const float x : {-0.12f, 0.08f, 0.32f})
+        display.figures.emplace_back(AddGlowing(face, "Figure", display.digits[0], {x, 0}));
+    AddGlowing(face, "Point", Models::PumpDisplayDot(), {0.2f, -0.11f});
+    display.flowSign = AddGlowing(face, "FlowSign", Models::PumpFlowSign(), {-0.32f, 0}).GetObject();
+}
 
 void AddHolders(GasPumpController& pump, const std::vector<Models::Fuel>& fuels) {
     const int count = int(fuels.size());
@@ -80,6 +103,7 @@ Pump AddPump(SceneObject& parent, const std::string& structureId, int number, Ve
     pump.noFuelIndicatorPosition = object.AddChild("NoFuelPoint", {0, 1.3f, 0});
     pump.moneyProducer = AddMoneyPile(structure.Area(), MoneyPlace, structureId, setting);
     AddHolders(pump, fuels);
+    AddDisplay(pump);
     return {structure, pump};
 }
 

@@ -6,6 +6,7 @@
 #include "Engine/Audio/AudioListener.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/CameraBrain.h"
+#include "Engine/Graphics/MeshRenderer.h"
 #include "Engine/Graphics/VirtualCamera.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/RigidBody.h"
@@ -44,6 +45,43 @@ private:
         Tweens::Rotate(GetObject(), Vec3(0), 0.15f, Space::Local);
         SetEnabled(false);
     }
+};
+
+/// Keeps the player in sight through whatever stands between it and the camera, together with what it
+/// carries: a stack held in front of the body then hides the body as it should.
+class KeepInSight : public Component {
+public:
+    /// Where what the player carries hangs.
+    std::vector<Ref<SceneObject>> carryPoints;
+
+private:
+    void Start() override {
+        for (MeshRenderer* renderer : GetObject().FindAllInChildren<MeshRenderer>(Inactive::Include))
+            renderer->showsThrough = true;
+    }
+
+    /// Looks again only when something is taken up or put down.
+    void LateUpdate() override {
+        std::vector<std::uint64_t> carried;
+        for (const Ref<SceneObject>& point : carryPoints)
+            for (const SceneObject* item : point->Children())
+                carried.push_back(item->Id());
+        if (carried == _carried)
+            return;
+        _carried = std::move(carried);
+        for (const Ref<MeshRenderer>& renderer : _marked)
+            if (renderer)
+                renderer->showsThrough = false;
+        _marked.clear();
+        for (const Ref<SceneObject>& point : carryPoints)
+            for (MeshRenderer* renderer : point->FindAllInChildren<MeshRenderer>(Inactive::Include)) {
+                renderer->showsThrough = true;
+                _marked.emplace_back(renderer);
+            }
+    }
+
+    std::vector<std::uint64_t> _carried;
+    std::vector<Ref<MeshRenderer>> _marked;
 };
 
 void AddBody(SceneObject& player) {
@@ -87,6 +125,8 @@ void AddModes(Player& player) {
     carry.singleHandItemParent = walker.hand;
     carry.enableMaxIndicator = true;
     carry.maxIndicatorPosition = object.AddChild("MaxLabel", {0, 3, 0});
+
+    object.Add<KeepInSight>().carryPoints = {walker.stack, walker.hand, kart.stack, kart.hand};
 
     auto& changer = object.Add<PlayerModeChanger>();
     changer.carryController = carry;

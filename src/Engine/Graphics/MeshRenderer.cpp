@@ -7,7 +7,8 @@ namespace Engine {
 void MeshRenderer::AddMesh(Snapshot& snapshot, const MeshPtr& shown, const Mat4& pose) const {
     if (!shown)
         return;
-    Solid& solid = snapshot.solids.emplace_back(Solid{Serial(), shown, pose, material, castsShadow});
+    Solid& solid =
+        snapshot.solids.emplace_back(Solid{Serial(), shown, pose, material, castsShadow, showsThrough});
     solid.material.color = color.value_or(material.color);
 }
 

@@ -20,6 +20,9 @@ public:
     /// Takes the place of the material's colour on this renderer alone, whichever material it has.
     std::optional<Color> color;
     bool castsShadow = true;
+    /// Where something else hides it, it shows through as a flat silhouette: for what the eye must never
+    /// lose.
+    bool showsThrough = false;
 
     void AddTo(Snapshot& snapshot) const override { AddMesh(snapshot, mesh, GetObject().Matrix()); }
 

@@ -21,6 +21,8 @@ struct Solid {
     Mat4 pose{1};
     Material material;
     bool castsShadow = true;
+    /// Seen through whatever stands between it and the eye, as a flat silhouette.
+    bool showsThrough = false;
 };
 
 /// A flat rectangle with a bitmap on both of its sides.

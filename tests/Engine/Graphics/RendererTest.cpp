@@ -104,6 +104,29 @@ TEST_F(RendererTest, WhatWasMergedStillFollowsEveryChange) {
     expect("switched off", -1, Grass);
 }
 
+TEST_F(RendererTest, WhatShowsThroughIsASilhouetteWhereOthersHideItAndNeverHidesItself) {
+    MeshRenderer& body = Lay({0, 0.5f, 0}, Colors::Red);
+    body.GetObject().SetLocalScale(4);
+    MeshRenderer& held = Lay({1, 0.8f, 0}, Colors::Blue);
+    Lay({-1, 1, 0}, Colors::Yellow);
+    for (const bool showsThrough : {false, true}) {
+        body.showsThrough = held.showsThrough = showsThrough;
+        for (const int pictures : {1, 35}) {
+            Draw(pictures);
+            EXPECT_THAT(Seen(0, 0), Looks(Colors::Red)) << showsThrough;
+            EXPECT_THAT(Seen(1, 0), Looks(Colors::Blue)) << showsThrough;
+            const Vec3 hidden = Seen(-1, 0);
+            if (!showsThrough) {
+                EXPECT_THAT(hidden, Looks(Colors::Yellow));
+                continue;
+            }
+            EXPECT_GT(hidden.b, hidden.r + 0.05f) << "a cool tint";
+            EXPECT_GT(hidden.r, hidden.g + 0.05f) << "that keeps something of the thing's own colour";
+            EXPECT_LT(hidden.r + hidden.g + hidden.b, 1.2f) << "dark, to stand out against what hides it";
+        }
+    }
+}
+
 TEST_F(RendererTest, ManyThingsShareDrawCallsAndWhatIsOutOfViewCostsNothing) {
     const DrawStats empty = Draw();
     std::vector<MeshRenderer*> notes;

@@ -4,6 +4,7 @@
 #include "Engine/Rope/Rope.h"
 #include "Engine/Rope/RopeSolver.h"
 #include "Engine/Rope/RopeUpdater.h"
+#include "Root/GasProduction/GasPumpDisplayController.h"
 #include "Root/GasProduction/GasWarehouseManagerController.h"
 #include "Root/GasProduction/PumpCable.h"
 #include "Root/GasProduction/RopeSettings/RopeSolverDisabler.h"
@@ -91,6 +92,50 @@ TEST_F(FuelTest, ACarFillsWhileThereIsFuelAndPaysOnceItsNozzleIsOut) {
     EXPECT_TRUE(task->IsCompleted);
     EXPECT_EQ(pump->moneyProducer->Total(), 30);
     EXPECT_EQ(AchievementCount("fuel-10"), 1);
+}
+
+TEST_F(FuelTest, EachPumpsDisplayCountsWhatItsOwnCarIsGivenAndKeepsTheLastSale) {
+    const auto displayOf = [](const GasPumpController& of) -> GasPumpDisplayController& {
+        return *of.GetObject().FindInChildren<GasPumpDisplayController>();
+    };
+    GasPumpDisplayController& display = displayOf(*pump);
+    const auto reads = [&](int tens, int units, int tenths) {
+        const auto& figures = display.figures;
+        return figures[0]->IsEnabled() == (tens > 0) &&
+               figures[0]->mesh == display.digits[std::size_t(tens)] &&
+               figures[1]->mesh == display.digits[std::size_t(units)] &&
+               figures[2]->mesh == display.digits[std::size_t(tenths)];
+    };
+    BringBlueCar();
+    task->FuelAmount = 12;
+    Gas() = 10;
+    Visit(*pump->HolderOf(Blue));
+    VisitHole();
+    bool signLit = false;
+    for (int frame = 0; frame < 120; ++frame, Frame())
+        signLit |= display.flowSign->IsActive();
+    EXPECT_TRUE(signLit && display.IsFlowing());
+    EXPECT_NEAR(display.ShownTenths(), 20, 1);
+    EXPECT_EQ(displayOf(*second).ShownTenths(), 0);
+    EXPECT_FALSE(displayOf(*second).IsFlowing() || displayOf(*second).flowSign->IsActive());
+
+    Gas() = 0;
+    Frame(2);
+    const int stopped = display.ShownTenths();
+    Wait(1);
+    EXPECT_EQ(display.ShownTenths(), stopped) << "nothing flows from an empty tank";
+    EXPECT_FALSE(display.IsFlowing() || display.flowSign->IsActive());
+
+    Gas() = 20;
+    Wait(11);
+    EXPECT_EQ(display.ShownTenths(), 120);
+    EXPECT_TRUE(reads(1, 2, 0));
+    VisitHole();
+    ASSERT_TRUE(Eventually([&] { return pumps->ActiveTasks().empty(); }));
+    EXPECT_TRUE(reads(1, 2, 0)) << "until the next car";
+    task = cars->GenerateFuelTrainTask(Blue);
+    Frame(2);
+    EXPECT_TRUE(reads(0, 0, 0));
 }
 
 TEST_F(FuelTest, AWrongNozzleIsRefusedAndTheRightHolderPointedOut) {

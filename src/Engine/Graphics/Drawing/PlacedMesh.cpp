@@ -18,6 +18,7 @@ bool IsGround(const Vec4& plane) {
 void PlacedMesh::Place(const Solid& solid) {
     _mesh = solid.mesh;
     _castsShadow = solid.castsShadow;
+    _showsThrough = solid.showsThrough;
     // A mirrored pose turns every triangle inside out.
     const float handedness = glm::determinant(glm::mat3(solid.pose)) < 0 ? -1 : 1;
     PlaceVertices(solid, handedness);
@@ -81,8 +82,9 @@ void PlacedMesh::Append(const Cluster& cluster, std::uint32_t base, std::vector<
 
 void PlacedMesh::SelectForEye(const Cluster& cluster, const Sight& sight, std::uint32_t base,
                               PassIndices& selected) const {
-    if (cluster.seeThrough || cluster.bounds.min.y > HighestGround) {
-        Append(cluster, base, selected[cluster.seeThrough ? Pass::SeeThrough : Pass::Opaque],
+    if (cluster.seeThrough || cluster.bounds.min.y > HighestGround || _showsThrough) {
+        const Pass opaque = _showsThrough ? Pass::ShowsThrough : Pass::Opaque;
+        Append(cluster, base, selected[cluster.seeThrough ? Pass::SeeThrough : opaque],
                [&](const Vec4& plane) { return sight.FacesEye(plane); });
         return;
     }

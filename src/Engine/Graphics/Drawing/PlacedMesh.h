@@ -14,9 +14,10 @@ struct SolidVertex {
     glm::u8vec4 finish;
 };
 
-/// What is opaque, level and no higher than a kerb is ground.
-enum class Pass { Shadow, Contact, Ground, Opaque, SeeThrough };
-inline constexpr std::size_t PassCount = 5;
+/// What is opaque, level and no higher than a kerb is ground. What shows through hidden is opaque too, and
+/// drawn after the rest of it.
+enum class Pass { Shadow, Contact, Ground, Opaque, SeeThrough, ShowsThrough };
+inline constexpr std::size_t PassCount = 6;
 
 /// The indices of the triangles that each pass draws.
 struct PassIndices {
@@ -55,6 +56,7 @@ private:
 
     MeshPtr _mesh;
     bool _castsShadow = true;
+    bool _showsThrough = false;
     std::vector<SolidVertex> _vertices;
     std::vector<Vec4> _planes;
     std::vector<Cluster> _clusters;

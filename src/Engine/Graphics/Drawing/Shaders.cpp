@@ -199,6 +199,33 @@ void main() {
 }
 )";
 
+// A flat tint of the thing's own colours, lighter towards its edges, so that its shape reads on anything.
+constexpr const char* SilhouetteVertex = R"(
+layout(location = 1) in vec4 color;
+layout(location = 2) in vec3 normal;
+layout(location = 7) in vec4 tint;
+out vec3 paint;
+
+const vec3 Tint = vec3(0.09, 0.13, 0.4);
+const vec3 Edge = vec3(0.55, 0.82, 1.0);
+
+void main() {
+    vec3 p = Posed(vec4(position, 1));
+    vec3 n = normalize(Posed(vec4(normal, 0)));
+    vec3 toEye = normalize(viewpoint.xyz - p * viewpoint.w);
+    float edge = 1.0 - clamp(dot(n, toEye), 0.0, 1.0);
+    paint = mix(mix((color * tint).rgb, Tint, 0.85), Edge, edge * edge);
+    gl_Position = worldToClip * vec4(p, 1);
+}
+)";
+
+constexpr const char* SilhouetteFragment = R"(
+in vec3 paint;
+out vec4 result;
+
+void main() { result = vec4(paint, 1); }
+)";
+
 constexpr const char* FlatVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec4 color;
@@ -262,6 +289,7 @@ Shaders::Shaders()
     : shadow(Head() + Pose + ShadowVertex, "void main() {}"),
       contact(Head() + Pose + ContactVertex, ContactFragment), solid(SolidProgram("")),
       solidWithLamps(SolidProgram("#define LAMPS")),
+      silhouette(Head() + Pose + SilhouetteVertex, Head() + SilhouetteFragment),
       groundShade(Head() + Pose + GroundShadeVertex, Head() + Sunshine + GroundShadeFragment),
       ground(SolidProgram("#define GROUND")), groundWithLamps(SolidProgram("#define GROUND\n#define LAMPS")),
       card(Head("#define WORLD") + FlatVertex, Head("#define WORLD") + Sunshine + FlatFragment),

@@ -40,6 +40,8 @@ struct Shaders {
     Gl::Program contact;
     Gl::Program solid;
     Gl::Program solidWithLamps;
+    /// Solids where others hide them.
+    Gl::Program silhouette;
     /// The level ground: into the picture of its shade, and then as other solids.
     Gl::Program groundShade;
     Gl::Program ground;

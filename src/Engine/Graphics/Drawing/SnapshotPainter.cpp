@@ -124,6 +124,7 @@ void SnapshotPainter::PaintWorld(const Snapshot& snapshot) {
     _solids.Draw(Pass::Opaque, _tally);
     (snapshot.lamps.empty() ? _shaders.ground : _shaders.groundWithLamps).Use();
     _solids.Draw(Pass::Ground, _tally);
+    PaintShowingThrough(solidShader);
 
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
@@ -131,6 +132,19 @@ void SnapshotPainter::PaintWorld(const Snapshot& snapshot) {
     solidShader.Use();
     _solids.Draw(Pass::SeeThrough, _tally);
     PaintCards(snapshot, false);
+}
+
+/// First the silhouettes, where the world stands in front: the depths of the things themselves are not there
+/// yet, so that they do not hide their own parts. Then the things, where nothing does.
+void SnapshotPainter::PaintShowingThrough(const Gl::Program& solidShader) {
+    glDepthFunc(GL_GREATER);
+    glDepthMask(GL_FALSE);
+    _shaders.silhouette.Use();
+    _solids.Draw(Pass::ShowsThrough, _tally);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    solidShader.Use();
+    _solids.Draw(Pass::ShowsThrough, _tally);
 }
 
 /// Within one order, lying cards are drawn from the lowest up and the others from the farthest on.

@@ -23,6 +23,7 @@ private:
     void SetUniforms(const Snapshot& snapshot);
     void PaintShadows();
     void PaintWorld(const Snapshot& snapshot);
+    void PaintShowingThrough(const Gl::Program& solidShader);
     void PaintCards(const Snapshot& snapshot, bool lying);
     void PaintScreenLayer(const DrawList& list);
 

@@ -12,7 +12,8 @@ constexpr std::size_t MinInstances = 16;
 constexpr std::size_t StillVerticesKept = 180'000;
 
 bool LooksTheSame(const Solid& a, const Solid& b) {
-    return a.mesh == b.mesh && a.pose == b.pose && a.material == b.material && a.castsShadow == b.castsShadow;
+    return a.mesh == b.mesh && a.pose == b.pose && a.material == b.material &&
+           a.castsShadow == b.castsShadow && a.showsThrough == b.showsThrough;
 }
 
 } // namespace
@@ -30,7 +31,10 @@ void SolidPainter::Prepare(const Snapshot& snapshot) {
         Record& record = Remember(solid);
         if (!sight.Sees(record.bounds) && !(solid.castsShadow && sight.SeesShadowOf(record.bounds)))
             continue;
-        if (_picture >= record.stillFrom)
+        // What shows through is drawn in passes of its own, which only the moving batch keeps apart.
+        if (solid.showsThrough)
+            AddMoving(record, sight);
+        else if (_picture >= record.stillFrom)
             AddStill(record, sight);
         else if (solid.mesh->TriangleCount() <= MaxInstancedTriangles && InstancedMesh::Suits(solid))
             FlockOf(solid.mesh).members.push_back(&record);

@@ -1,0 +1,136 @@
+#include "Engine/Canvas/Button.h"
+#include "Engine/Graphics/Camera.h"
+#include "Root/Train/IBaseTrainController.h"
+#include "Root/UI/SceneUI/TargetDirectionUIController.h"
+#include "Support/StoryTest.h"
+#include "drive/Goal.h"
+
+#include <fmt/format.h>
+
+#include <set>
+
+namespace {
+
+using Root::UI::SceneUI::TargetDirectionUIController;
+
+/// The goal's mark on the ground is no wider than this about its target.
+constexpr float MarkRadius = 1;
+
+/// Whether the two share more than a pixel on the screen.
+bool Covers(const Rect& a, const Rect& b) {
+    const Vec2 least = glm::max(glm::max(a.Min(), b.Min()), Vec2(0));
+    const Vec2 most = glm::min(glm::min(a.Max(), b.Max()), ScreenSize());
+    return most.x - least.x > 1 && most.y - least.y > 1;
+}
+
+SceneObject* Named(std::string_view name) {
+    for (RectTransform* rect : Scenes::FindAll<RectTransform>())
+        if (rect->GetObject().Name() == name)
+            return &rect->GetObject();
+    return nullptr;
+}
+
+/// What the player sees of the goal: the arrow while it shows, and the target with its mark.
+std::vector<Rect> GoalOnScreen() {
+    const auto* guide = TargetDirectionUIController::Find();
+    const auto chosen = guide ? guide->ChosenTarget() : nullptr;
+    if (!chosen || !chosen->Target)
+        return {};
+    std::vector<Rect> parts;
+    if (guide->arrow->IsActive())
+        for (const RectTransform* part : guide->arrow->FindAllInChildren<RectTransform>())
+            parts.push_back(part->ScreenBounds());
+    const Vec3 target = chosen->Target->Position();
+    Vec2 least(INFINITY), most(-INFINITY);
+    for (const Vec3& corner : {Vec3(-1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, -1), Vec3(1, 0, 1)}) {
+        const Vec3 seen = Camera::Main()->WorldToScreen(Vec3(target.x, 0, target.z) + corner * MarkRadius);
+        if (seen.z <= 0)
+            return parts;
+        least = glm::min(least, Vec2(seen));
+        most = glm::max(most, Vec2(seen));
+    }
+    parts.push_back(Rect::At(least, most - least));
+    return parts;
+}
+
+/// The buttons and badges that stay on the screen during play, by name.
+std::vector<std::pair<std::string, Rect>> HudOnScreen() {
+    std::vector<std::pair<std::string, Rect>> elements;
+    const auto add = [&](const SceneObject* element) {
+        if (element && element->IsActive())
+            elements.emplace_back(element->Name(), element->Get<RectTransform>().ScreenBounds());
+    };
+    add(Named("Wallet"));
+    add(Named("Stars"));
+    if (const SceneObject* hud = Named("Hud"))
+        for (const Button* button : hud->FindAllInChildren<Button>())
+            add(&button->GetObject());
+    for (const char* list : {"Boosts", "Notifications"})
+        if (const SceneObject* offers = Named(list))
+            for (const SceneObject* offer : offers->Children())
+                add(offer);
+    return elements;
+}
+
+bool AreTutorialsPassed() {
+    const auto tutorials = Scenes::FindAll<Root::Train::IBaseTrainController>(Inactive::Include);
+    return tutorials.size() == 4 &&
+           std::ranges::all_of(tutorials, &Root::Train::IBaseTrainController::IsTrainPassed);
+}
+
+class GoalInSightTest : public StoryTest {
+protected:
+    GoalInSightTest() { options.framesPerSecond = 15; }
+
+    /// Walks out from where the player stands and back, in eight ways, as someone looking around would: the
+    /// goal then crosses every part of the screen. Returns how many of the walks were made; a pop-up in the
+    /// way leaves one out.
+    int LookAround() {
+        int walks = 0;
+        for (int way = 0; way < 8; ++way) {
+            const Vec2 stick(std::cos(float(way) * Pi / 4), std::sin(float(way) * Pi / 4));
+            try {
+                Play(fmt::format("stick {} {} 1.2\nstick {} {} 1.2", stick.x, stick.y, -stick.x, -stick.y));
+                ++walks;
+            } catch (const Drive::CommandError&) {
+                Play("wait 0.5");
+            }
+        }
+        return walks;
+    }
+};
+
+TEST_F(GoalInSightTest, NoButtonOrBadgeCoversTheGoalAlongTheTutorialsOnAnyShape) {
+    for (const App::PixelSize size : {App::PixelSize{540, 960}, {540, 1170}, {720, 960}}) {
+        const TempDirectory freshSave;
+        options.dataDirectory = freshSave.Path();
+        options.size = size;
+        Launch();
+        std::vector<std::string> covered;
+        driver->afterFrame.AddDetached([&] {
+            if (!Camera::Main() || covered.size() >= 5)
+                return;
+            const std::vector<Rect> goal = GoalOnScreen();
+            for (const auto& [name, element] : HudOnScreen())
+                if (std::ranges::any_of(goal, [&](const Rect& part) { return Covers(element, part); }))
+                    covered.push_back(fmt::format("{} at {:.1f} s: {}", name, Clock::Time(),
+                                                  TargetDirectionUIController::Find()->ChosenTarget()->Text));
+        });
+        std::set<std::string> goals;
+        int walks = 0;
+        while (!AreTutorialsPassed() && Clock::Time() < 40 * 60) {
+            Play("autopilot for 1");
+            const auto goal = Drive::FindShownGoal();
+            if (goal && !goal->text.empty() && goals.insert(goal->text).second)
+                walks += LookAround();
+        }
+        const std::string shape = fmt::format("{}x{}", size.width, size.height);
+        EXPECT_TRUE(AreTutorialsPassed()) << shape;
+        EXPECT_GE(goals.size(), 10u) << shape;
+        EXPECT_GE(walks, 60) << shape;
+        EXPECT_THAT(covered, testing::IsEmpty()) << shape;
+        driver.reset();
+    }
+}
+
+} // namespace
