@@ -78,7 +78,7 @@ bool AreTutorialsPassed() {
            std::ranges::all_of(tutorials, &Root::Train::IBaseTrainController::IsTrainPassed);
 }
 
-class GoalInSightTest : public StoryTest {
+class GoalInSightTest : public StoryTest, public testing::WithParamInterface<App::PixelSize> {
 protected:
     GoalInSightTest() { options.framesPerSecond = 15; }
 
@@ -100,37 +100,43 @@ protected:
     }
 };
 
-TEST_F(GoalInSightTest, NoButtonOrBadgeCoversTheGoalAlongTheTutorialsOnAnyShape) {
-    for (const App::PixelSize size : {App::PixelSize{540, 960}, {540, 1170}, {720, 960}}) {
-        const TempDirectory freshSave;
-        options.dataDirectory = freshSave.Path();
-        options.size = size;
-        Launch();
-        std::vector<std::string> covered;
-        driver->afterFrame.AddDetached([&] {
-            if (!Camera::Main() || covered.size() >= 5)
-                return;
-            const std::vector<Rect> goal = GoalOnScreen();
-            for (const auto& [name, element] : HudOnScreen())
-                if (std::ranges::any_of(goal, [&](const Rect& part) { return Covers(element, part); }))
-                    covered.push_back(fmt::format("{} at {:.1f} s: {}", name, Clock::Time(),
-                                                  TargetDirectionUIController::Find()->ChosenTarget()->Text));
-        });
-        std::set<std::string> goals;
-        int walks = 0;
-        while (!AreTutorialsPassed() && Clock::Time() < 40 * 60) {
-            Play("autopilot for 1");
-            const auto goal = Drive::FindShownGoal();
-            if (goal && !goal->text.empty() && goals.insert(goal->text).second)
-                walks += LookAround();
-        }
-        const std::string shape = fmt::format("{}x{}", size.width, size.height);
-        EXPECT_TRUE(AreTutorialsPassed()) << shape;
-        EXPECT_GE(goals.size(), 10u) << shape;
-        EXPECT_GE(walks, 60) << shape;
-        EXPECT_THAT(covered, testing::IsEmpty()) << shape;
-        driver.reset();
+TEST_P(GoalInSightTest, NoButtonOrBadgeCoversTheGoalAlongTheTutorials) {
+    const App::PixelSize size = GetParam();
+    const TempDirectory freshSave;
+    options.dataDirectory = freshSave.Path();
+    options.size = size;
+    Launch();
+    std::vector<std::string> covered;
+    driver->afterFrame.AddDetached([&] {
+        if (!Camera::Main() || covered.size() >= 5)
+            return;
+        const std::vector<Rect> goal = GoalOnScreen();
+        for (const auto& [name, element] : HudOnScreen())
+            if (std::ranges::any_of(goal, [&](const Rect& part) { return Covers(element, part); }))
+                covered.push_back(fmt::format("{} at {:.1f} s: {}", name, Clock::Time(),
+                                              TargetDirectionUIController::Find()->ChosenTarget()->Text));
+    });
+    std::set<std::string> goals;
+    int walks = 0;
+    while (!AreTutorialsPassed() && Clock::Time() < 40 * 60) {
+        Play("autopilot for 1");
+        const auto goal = Drive::FindShownGoal();
+        if (goal && !goal->text.empty() && goals.insert(goal->text).second)
+            walks += LookAround();
     }
+    const std::string shape = fmt::format("{}x{}", size.width, size.height);
+    EXPECT_TRUE(AreTutorialsPassed()) << shape;
+    EXPECT_GE(goals.size(), 10u) << shape;
+    EXPECT_GE(walks, 60) << shape;
+    EXPECT_THAT(covered, testing::IsEmpty()) << shape;
 }
+
+// 9:16, 9:19.5 and 3:4.
+INSTANTIATE_TEST_SUITE_P(Shapes, GoalInSightTest,
+                         testing::Values(App::PixelSize{540, 960}, App::PixelSize{540, 1170},
+                                         App::PixelSize{720, 960}),
+                         [](const auto& shape) {
+                             return fmt::format("{}x{}", shape.param.width, shape.param.height);
+                         });
 
 } // namespace
