@@ -42,7 +42,8 @@ protected:
         StandAt(place);
     }
 
-    /// Goes where the goal is, once there is one and any car has stopped, until the step is done.
+    /// Goes where the goal is, once there is one and any car has stopped, until the step is done; then steps
+    /// back, since a player who stays is served by whatever comes within reach next.
     void FollowGoal(const std::string& text) {
         const auto& goals = Root::UI::SceneUI::TargetDirectionUIController::Instance();
         const int step = Train().CurrentStep();
@@ -53,6 +54,7 @@ protected:
         Visit(goals.ChosenTarget()->Target->Position() - Vec3(0, 0, step > 4 ? 0.4f : 0));
         ASSERT_TRUE(Eventually([&] { return Train().CurrentStep() > step || Train().IsTrainPassed(); }, 8))
             << step;
+        StandAt({-5, 0, 13});
     }
 };
 
