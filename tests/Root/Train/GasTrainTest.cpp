@@ -75,7 +75,7 @@ TEST_F(GasTrainTest, ItsGoalsLeadThroughToTheEndAcrossARestart) {
     Walk(1);
     FollowGoal("Build a fuel pump");
     FollowGoal("Build the fuel tank");
-    FollowGoal("Fill the tank from the tanker");
+    FollowGoal("Take the tanker's nozzle to the tank");
     Visit(Train().gasTankHelper->gasTankerCarPoint->Position());
     EXPECT_TRUE(player->IsAnyInHands()) << "the tanker's holder is blocked again";
 
@@ -84,15 +84,17 @@ TEST_F(GasTrainTest, ItsGoalsLeadThroughToTheEndAcrossARestart) {
     Frame(3);
     EXPECT_EQ(Train().CurrentStep(), 3);
     EXPECT_EQ(Metrics("StartTrain_train-gas").size(), 1u);
-    FollowGoal("Fill the tank from the tanker");
-    FollowGoal("Fill the tank from the tanker");
+    FollowGoal("Take the tanker's nozzle to the tank");
+    FollowGoal("Take the tanker's nozzle to the tank");
     EXPECT_THAT(Metrics("ReachedTrainStep_train-gas"), testing::ElementsAre("5"));
 
     for (const auto wrong : {Red, Blue}) {
         Visit(Train().firstGasPump->HolderOf(wrong)->Position() - Vec3(0, 0, 0.9f));
         EXPECT_FALSE(player->IsAnyInHands());
         for (const char* goal :
-             {"Fuel the car", "Fuel the car", "Put the nozzle back", "Put the nozzle back"})
+             {"Take the nozzle and put it in the car", "Take the nozzle and put it in the car",
+              "Take the nozzle out of the car and hang it back on the pump",
+              "Take the nozzle out of the car and hang it back on the pump"})
             FollowGoal(goal);
     }
     EXPECT_EQ(Structure("train-gas").CurrentLevel, 1);
@@ -107,12 +109,12 @@ TEST_F(GasTrainTest, ItsCarComesAsSoonAsThePumpIsFree) {
     Walk(1);
     FollowGoal("Build a fuel pump");
     const auto booking = pumps->TryGetFuelTask();
-    for (const char* goal :
-         {"Build the fuel tank", "Fill the tank from the tanker", "Fill the tank from the tanker"})
+    for (const char* goal : {"Build the fuel tank", "Take the tanker's nozzle to the tank",
+                             "Take the tanker's nozzle to the tank"})
         FollowGoal(goal);
     Wait(1);
     EXPECT_EQ(Train().GetActiveArrowsCount(), 0);
     booking->Complete();
-    FollowGoal("Fuel the car");
-    FollowGoal("Fuel the car");
+    FollowGoal("Take the nozzle and put it in the car");
+    FollowGoal("Take the nozzle and put it in the car");
 }
