@@ -23,3 +23,6 @@ add_library(EngineLibraries INTERFACE)
 target_include_directories(EngineLibraries SYSTEM INTERFACE ${RECAST_INCLUDE})
 target_link_libraries(EngineLibraries INTERFACE
   PkgConfig::Engine ${RECAST} ${DETOUR} pugixml::pugixml Threads::Threads)
+
+# Only the benchmark measures loudness.
+pkg_check_modules(Loudness REQUIRED IMPORTED_TARGET libebur128)

@@ -53,6 +53,25 @@ Cell Repeatability(const Findings& map) {
     return {hash, map.at("drawing").at("stateHash") == hash};
 }
 
+Cell Loudness(const Findings& map) {
+    const double loudness = Read(map, "loudness", "integratedLufs");
+    return {fmt::format("{:.1f} LUFS", loudness), std::abs(loudness + 16) <= 2};
+}
+
+Cell TruePeak(const Findings& map) {
+    const double peak = Read(map, "loudness", "truePeakDbfs");
+    return {fmt::format("{:.1f} dBFS", peak), peak <= -1};
+}
+
+Cell TouchOverMusic(const Findings& map) {
+    double margin = INFINITY;
+    std::string quietest;
+    for (const auto& touch : map.at("loudness").at("touchOverMusic").items())
+        if (touch.value() < margin)
+            margin = touch.value(), quietest = touch.key();
+    return {fmt::format("{:.1f} LU ({})", margin, quietest), margin >= 3};
+}
+
 Cell Errors(const Findings& map) {
     const double errors = WorstOf(map, "errors") + Read(map, "drawing", "errors");
     return {fmt::to_string(errors), errors == 0};
@@ -70,6 +89,10 @@ constexpr Row Figures[]{
     {"from launch to the first frame of a finished map", "1000 ms",
      [](const Findings& map) { return Milliseconds(Read(map, "launch", "launch"), 1000); }},
     {"memory, no drawing", "100 MB", Memory},
+    // A short run hears too little of the game to be judged by.
+    {"a minute of play at full volume, integrated", "-16 LUFS +-2", Loudness},
+    {"its true peak", "-1 dBFS", TruePeak},
+    {"the quietest sound that answers a touch, over the music", "3 LU", TouchOverMusic, false},
 };
 
 constexpr Row Besides[]{

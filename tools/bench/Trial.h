@@ -40,6 +40,10 @@ Findings Simulate(const Trial& trial);
 /// each panel on top of the slowest.
 Findings Draw(const Trial& trial);
 
+/// A minute of play from a new save, heard through the engine's loopback mix; and how far each sound that
+/// answers a touch stands above the music.
+Findings MeasureLoudness(const Trial& trial);
+
 /// Starts the game's own program, in a window that needs no display, and waits until it has shown the map.
 Findings Launch(const Trial& trial);
 

@@ -10,8 +10,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::map<std::string, Findings (*)(const Trial&)> Trials{
-    {"purchases", PlayToTheEnd}, {"simulation", Simulate}, {"drawing", Draw}, {"launch", Launch}};
+const std::map<std::string, Findings (*)(const Trial&)> Trials{{"purchases", PlayToTheEnd},
+                                                               {"simulation", Simulate},
+                                                               {"drawing", Draw},
+                                                               {"launch", Launch},
+                                                               {"loudness", MeasureLoudness}};
 
 /// A process of its own starts with nothing in its caches, and has its own peak of memory.
 Findings RunAfresh(std::vector<std::string> arguments, const std::string& trial, const std::string& mapId,
@@ -30,6 +33,9 @@ Findings MeasureMap(const std::vector<std::string>& arguments, const std::string
         fs::copy(finishedSave, directory / trial);
         findings[trial] = RunAfresh(arguments, trial, mapId, directory / trial);
     }
+    // Loudness is heard from the start of the map, as a newcomer hears it.
+    fs::create_directories(directory / "loudness");
+    findings["loudness"] = RunAfresh(arguments, "loudness", mapId, directory / "loudness");
     return findings;
 }
 

@@ -34,6 +34,9 @@ void AddAudio(SceneObject& holder, std::string_view music) {
     controller.defaultSceneMusic = music;
     controller.audioMixer = holder.Add<AudioMixer>();
     controller.audioMixer->defaultGroup = Audio::AudioManager::SoundParameter;
+    // The recipes leave room for a heap of sounds at once; at full volume the game is heard as loud as the
+    // phone games beside it.
+    controller.audioMixer->masterDecibels = 5.5f;
     controller.soundAudioSource = holder.AddChild("Sounds").Add<AudioSource>();
     controller.musicAudioSource = holder.AddChild("Music").Add<AudioSource>();
     controller.musicAudioSource->outputGroup = Audio::AudioManager::MusicParameter;

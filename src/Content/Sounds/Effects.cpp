@@ -131,7 +131,9 @@ Variants Clicks() {
 
 Variants ItemPops() {
     return OnNotes("Pop", 0.16f, {"C4", "D4", "E4", "G4", "A4"}, [](Tape& tape, float pitch) {
-        tape.Add(Bubble, {0, 0.06f, pitch, 1, pitch * 2});
+        tape.Add(Bubble, {0, 0.06f, pitch, 0.9f, pitch * 2});
+        // A second, softer bubble gives the pop body, which is heard over the music without a higher peak.
+        tape.Add(Bubble, {0.065f, 0.07f, pitch * 1.5f, 0.6f, pitch * 3});
     });
 }
 

@@ -14,12 +14,13 @@ std::vector<TarvexSdk::Audio::BaseAudio> SoundAssets() {
     const Row rows[] = {
         {Root::SoundCategories::UiClick, Clips::Clicks(), 0.6f},
         {"ButtonClick", Clips::Clicks(), 0.6f},
-        {Root::SoundCategories::PickupItem, Clips::ItemPops(), 0.55f},
-        {Root::SoundCategories::Wrong, Clips::Refusals(), 0.9f},
+        // What answers a touch stands a few decibels above the music.
+        {Root::SoundCategories::PickupItem, Clips::ItemPops(), 1},
+        {Root::SoundCategories::Wrong, Clips::Refusals(), 0.7f},
         {Root::SoundCategories::CashRegister, Clips::TillRings(), 0.75f},
         {Root::SoundCategories::Achievement, Clips::AchievementChimes(), 0.85f},
-        {Music::CountryRoad, {Clips::CountryRoadMusic()}, 0.3f},
-        {Music::DesertDiner, {Clips::DesertDinerMusic()}, 0.3f},
+        {Music::CountryRoad, {Clips::CountryRoadMusic()}, 0.55f},
+        {Music::DesertDiner, {Clips::DesertDinerMusic()}, 0.5f},
     };
 
     std::vector<TarvexSdk::Audio::BaseAudio> assets;

@@ -41,7 +41,7 @@ AudioSource& AddHornSource(SceneObject& car) {
 }
 
 AudioSource& AddTakeMoneySource(SceneObject& player) {
-    return WithVariants(AddFlat(player, 0.42f), Clips::BanknoteRustles());
+    return WithVariants(AddFlat(player, TakeMoneyVolume), Clips::BanknoteRustles());
 }
 
 AudioSource& AddTillSource(SceneObject& till) {

@@ -11,6 +11,8 @@ namespace Content::Sounds {
 AudioSource& AddPaymentSource(SceneObject& buyPoint);
 /// A customer car's own source. Its clips are `Clips::CarHorns`.
 AudioSource& AddHornSource(SceneObject& car);
+/// How loud the banknotes rustle as the player picks them up.
+inline constexpr float TakeMoneyVolume = 1;
 /// The banknote collector's `takeMoneyAudioSource`.
 AudioSource& AddTakeMoneySource(SceneObject& player);
 /// A cashier line's `cashRegisterSong`.

@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/Component.h"
 
+#include <cmath>
 #include <map>
 
 namespace Engine {
@@ -15,12 +16,16 @@ public:
 
     /// The group of a source that names none.
     std::string defaultGroup;
+    /// Lifts or lowers the whole mix, above the full volume of any one source. The device's limiter keeps the
+    /// sum from clipping.
+    float masterDecibels = 0;
 
     void SetDecibels(std::string_view parameter, float decibels);
     /// 0 for a parameter that was never set.
     float Decibels(std::string_view parameter) const;
     /// What the samples of a source of that group are multiplied by.
     float GainOf(std::string_view group) const;
+    float MasterGain() const { return std::pow(10.f, masterDecibels / 20); }
 
 private:
     void OnEnable() override;

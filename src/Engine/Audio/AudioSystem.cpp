@@ -45,6 +45,8 @@ void AudioSystem::StopAllOf(const AudioSource& source) {
 }
 
 void AudioSystem::EndFrame() {
+    if (_device)
+        _device->SetMasterGain(mixer ? mixer->MasterGain() : 1);
     for (auto voice = _voices.begin(); voice != _voices.end();) {
         const bool goesOn = voice->channel ? Continue(*voice) : Begin(*voice);
         voice = goesOn ? voice + 1 : _voices.erase(voice);

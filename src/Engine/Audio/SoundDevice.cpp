@@ -128,6 +128,11 @@ void SoundDevice::SetMix(Channel channel, Mix mix) {
     alSource3f(channel, AL_POSITION, sideways, 0, -std::sqrt(1 - sideways * sideways));
 }
 
+void SoundDevice::SetMasterGain(float gain) {
+    if (gain != _masterGain)
+        alListenerf(AL_GAIN, _masterGain = std::max(gain, 0.f));
+}
+
 bool SoundDevice::HasEnded(Channel channel) const {
     return StateOf(channel) == AL_STOPPED;
 }

@@ -34,6 +34,8 @@ public:
     /// Plays a prepared clip. None when every channel is in use.
     std::optional<Channel> Start(const AudioClip& clip, bool loop, Mix mix);
     void SetMix(Channel channel, Mix mix);
+    /// What the whole mix is multiplied by, before the limiter; it may be above 1.
+    void SetMasterGain(float gain);
     bool HasEnded(Channel channel) const;
     /// Cuts the sound off and frees the channel.
     void Release(Channel channel);
@@ -51,6 +53,7 @@ private:
     std::unique_ptr<Context> _context;
     std::map<std::string, std::shared_future<unsigned>, std::less<>> _buffers;
     std::vector<Channel> _channels;
+    float _masterGain = 1;
 };
 
 } // namespace Engine

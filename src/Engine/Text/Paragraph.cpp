@@ -67,6 +67,39 @@ void SuitScripts(PangoAttrList* attributes, const std::string& text) {
         pango_attr_list_insert(attributes, pango_attr_line_height_new(0.72));
 }
 
+bool IsThickened(gunichar letter) {
+    const GUnicodeScript script = g_unichar_get_script(letter);
+    return script == G_UNICODE_SCRIPT_LATIN || script == G_UNICODE_SCRIPT_CYRILLIC ||
+           script == G_UNICODE_SCRIPT_GREEK || script == G_UNICODE_SCRIPT_COMMON;
+}
+
+/// The letters of the main font are painted thicker than the font draws them, by `grow` pixels on each side.
+/// So much more room between them keeps the gaps that the font's kerning and spacing meant.
+void SpaceThickenedLetters(PangoLayout* layout, float grow) {
+    const std::string text = pango_layout_get_text(layout);
+    PangoAttrList* attributes = pango_attr_list_copy(pango_layout_get_attributes(layout));
+    if (!attributes)
+        attributes = pango_attr_list_new();
+    const int spacing = int(2 * grow * PANGO_SCALE);
+    const char* start = nullptr;
+    for (const char* at = text.c_str();; at = g_utf8_next_char(at)) {
+        const bool wanted = *at && IsThickened(g_utf8_get_char(at));
+        if (wanted && !start) {
+            start = at;
+        } else if (!wanted && start) {
+            PangoAttribute* space = pango_attr_letter_spacing_new(spacing);
+            space->start_index = guint(start - text.c_str());
+            space->end_index = guint(at - text.c_str());
+            pango_attr_list_change(attributes, space);
+            start = nullptr;
+        }
+        if (!*at)
+            break;
+    }
+    pango_layout_set_attributes(layout, attributes);
+    pango_attr_list_unref(attributes);
+}
+
 /// Anything that is not a colour tag, such as a lone "<", is plain text.
 void SetTaggedText(PangoLayout* layout, std::string_view text) {
     char* valid = g_utf8_make_valid(text.empty() ? "" : text.data(), gssize(text.size()));
@@ -183,6 +216,7 @@ void Paragraph::SetFontSize(float size) {
     pango_layout_set_font_description(_layout.get(), font);
     pango_font_description_free(font);
     pango_layout_set_spacing(_layout.get(), int(LineGap * _fontSize * PANGO_SCALE));
+    SpaceThickenedLetters(_layout.get(), _style.weight * _fontSize);
     if (_width > 0)
         pango_layout_set_width(_layout.get(),
                                int(std::max(_width - 2 * _style.outline * _fontSize, 1.f) * PANGO_SCALE));

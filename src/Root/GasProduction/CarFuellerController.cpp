@@ -51,6 +51,24 @@ void CarFuellerController::OnTriggerEnter(Collider& other) {
         TakeOrReleaseGasNozzle(other.Get<EntityCarryController>(), true);
 }
 
+void CarFuellerController::OnTriggerStay(Collider& other) {
+    // A player who waits at the car is served as soon as it is full, or as soon as the car that
+    // stopped round them asks for the nozzle in their hand. A wrong nozzle is refused only on entering.
+    if (!other.HasTag(Tags::Player))
+        return;
+    auto& carry = other.Get<EntityCarryController>();
+    const CarFuelTask* task = FuelTask();
+    if (task && CanServe(*task, carry))
+        TakeOrReleaseGasNozzle(carry, true);
+}
+
+bool CarFuellerController::CanServe(const CarFuelTask& task, const EntityCarryController& carry) const {
+    if (_nozzle)
+        return task.IsFull() && !carry.IsAnyInHands();
+    const GasNozzleController* held = GasNozzleController::HeldBy(carry);
+    return !task.IsFull() && held && held->fuelType == task.FuelType;
+}
+
 void CarFuellerController::TakeOrReleaseGasNozzle(EntityCarryController& carry, bool isPlayer) {
     const CarFuelTask* task = FuelTask();
     if (task && (_nozzle ? TryGiveNozzle(*task, carry, isPlayer) : TryTakeNozzle(*task, carry, isPlayer)))

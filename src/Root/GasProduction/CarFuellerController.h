@@ -55,9 +55,13 @@ private:
     void Start() override;
     void Update() override;
     void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
 
     /// The car's current task if it is to be fuelled, else null.
     CarFuelTask* FuelTask() const;
+    /// The carrier would be served now: it holds the right nozzle for an empty hole, or has empty hands
+    /// at a full car.
+    bool CanServe(const CarFuelTask& task, const Character::EntityCarryController& carry) const;
     bool TryTakeNozzle(const CarFuelTask& task, Character::EntityCarryController& carry, bool isPlayer);
     bool TryGiveNozzle(const CarFuelTask& task, Character::EntityCarryController& carry, bool isPlayer);
     void Refuse(const CarFuelTask& task, const GasNozzleController& nozzle);

@@ -31,12 +31,40 @@ void GasPumpHolderController::Update() {
 }
 
 void GasPumpHolderController::OnTriggerEnter(Collider& other) {
-    if (_isBlocked || !other.HasTag(Tags::Player) || WasJustUsed())
+    if (_isBlocked || !other.HasTag(Tags::Player))
+        return;
+    // A visit too soon after the last counts as served, so that it is not answered later from inside.
+    _isPlayerServed = true;
+    if (WasJustUsed())
         return;
     auto& carry = other.Get<EntityCarryController>();
     ReleaseAnotherNozzleInHands(carry);
     _lastUseTime = Clock::UtcNow();
+    const bool wasBusy = nozzle->IsBusy;
     TakeOrReleaseGasNozzle(carry, true);
+    _isPlayerServed = nozzle->IsBusy != wasBusy;
+}
+
+void GasPumpHolderController::OnTriggerStay(Collider& other) {
+    // A player who came in while the holder was locked, or while its nozzle was away, is served once
+    // it can be done; but only once a visit, or a nozzle just taken would go straight back.
+    if (_isBlocked || _isPlayerServed || !other.HasTag(Tags::Player) || WasJustUsed())
+        return;
+    auto& carry = other.Get<EntityCarryController>();
+    if (!CanServe(carry))
+        return;
+    _isPlayerServed = true;
+    _lastUseTime = Clock::UtcNow();
+    TakeOrReleaseGasNozzle(carry, true);
+}
+
+void GasPumpHolderController::OnTriggerExit(Collider& other) {
+    if (other.HasTag(Tags::Player))
+        _isPlayerServed = false;
+}
+
+bool GasPumpHolderController::CanServe(const EntityCarryController& carry) const {
+    return nozzle->IsBusy ? nozzle == GasNozzleController::HeldBy(carry) : !carry.IsAnyInHands();
 }
 
 bool GasPumpHolderController::WasJustUsed() const {
@@ -51,9 +79,11 @@ void GasPumpHolderController::ReleaseAnotherNozzleInHands(const EntityCarryContr
 }
 
 void GasPumpHolderController::TakeOrReleaseGasNozzle(EntityCarryController& carry, bool isPlayer) {
-    if (nozzle->IsBusy && nozzle == GasNozzleController::HeldBy(carry))
+    if (!CanServe(carry))
+        return;
+    if (nozzle->IsBusy)
         TakeNozzleBack(carry, isPlayer);
-    else if (!nozzle->IsBusy && !carry.IsAnyInHands())
+    else
         GiveNozzle(carry, isPlayer);
 }
 

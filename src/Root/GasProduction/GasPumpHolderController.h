@@ -51,8 +51,13 @@ private:
     void Start() override;
     void Update() override;
     void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
 
     bool WasJustUsed() const;
+    /// The holder would act for this carrier now: it holds this nozzle, or has empty hands while the
+    /// nozzle rests here.
+    bool CanServe(const Character::EntityCarryController& carry) const;
     void GiveNozzle(Character::EntityCarryController& carry, bool isPlayer);
     void TakeNozzleBack(Character::EntityCarryController& carry, bool isPlayer);
 
@@ -61,6 +66,8 @@ private:
     bool _isBreakable = true;
     bool _isBlocked = false;
     std::optional<Engine::UtcTime> _lastUseTime;
+    /// The player's trigger has acted, or was ignored as too soon, since the player last came in.
+    bool _isPlayerServed = false;
     Ref<Character::EntityCarryController> _currentPlayerCarryController;
 };
 

@@ -20,7 +20,7 @@ void GasTankController::Start() {
     FuelCounterUIController::Instance().SetTarget(*counterPosition);
 }
 
-void GasTankController::OnTriggerEnter(Collider& other) {
+void GasTankController::TakeNozzle(Collider& other) {
     if (!other.HasTag(Tags::Player))
         return;
     auto& carry = other.Get<Character::EntityCarryController>();

@@ -20,8 +20,11 @@ public:
 private:
     void Start() override;
     void Update() override;
-    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerEnter(Collider& other) override { TakeNozzle(other); }
+    // The tanker's nozzle taken while standing at the tank goes in at once.
+    void OnTriggerStay(Collider& other) override { TakeNozzle(other); }
 
+    void TakeNozzle(Collider& other);
     void SetGoalArrow(bool isSet);
     void Fill();
 

@@ -18,13 +18,13 @@ protected:
     }
 };
 
-TEST_F(GameMixTest, TheMusicIsQuietAndGoesRoundWithoutAGapOrAClick) {
+TEST_F(GameMixTest, TheMusicPlaysAtItsLevelAndGoesRoundWithoutAGapOrAClick) {
     StartAudio(Music::CountryRoad);
     const Samples middle = Listen(Clips::CountryRoadMusic().Length() - 0.1);
     const Samples seam = Listen(0.5);
-    EXPECT_NEAR(middle.Loudness(), 0.06f, 0.025f);
+    EXPECT_NEAR(middle.Loudness(), 0.18f, 0.04f);
     EXPECT_LE(LargestStep(seam), LargestStep(middle));
-    EXPECT_GT(Listen(1).Loudness(), 0.03f);
+    EXPECT_GT(Listen(1).Loudness(), 0.09f);
 
     AudioManager::SetMusicVolume(0);
     Listen(0.1);

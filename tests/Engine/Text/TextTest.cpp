@@ -14,6 +14,28 @@ int CountPixels(const Bitmap& bitmap, std::array<std::uint8_t, 4> color) {
     return count;
 }
 
+/// How many stretches of columns hold ink that is nearly opaque, between the first and the last inked row.
+int CountInkedStretches(const Bitmap& bitmap) {
+    const auto alpha = [&](int x, int y) { return bitmap.pixels[std::size_t(y * bitmap.width + x) * 4 + 3]; };
+    int stretches = 0;
+    bool wasInked = false;
+    for (int x = 0; x < bitmap.width; ++x) {
+        bool isInked = false;
+        for (int y = 0; y < bitmap.height && !isInked; ++y)
+            isInked = alpha(x, y) > 160;
+        stretches += isInked && !wasInked;
+        wasInked = isInked;
+    }
+    return stretches;
+}
+
+// The letters are painted thicker than the font draws them; they must not run into each other for it.
+TEST_F(TextTest, ThickenedLettersKeepTheirGaps) {
+    const std::pair<const char*, int> words[]{{"ивет", 4}, {"шум", 3}, {"nmu", 3}};
+    for (const auto& [word, letters] : words)
+        EXPECT_EQ(CountInkedStretches(*Text::Render(word, {.size = 48}).bitmap), letters) << word;
+}
+
 TEST_F(TextTest, EveryScriptHasItsGlyphsAndWraps) {
     const std::pair<std::string, const char*> samples[]{
         {"Ukr", "Заправте ґрунтовно її авто, ёж"}, {"Pol", "Zażółć gęślą jaźń, șofer, größer, på väg"},

@@ -85,6 +85,7 @@ TEST_F(FuelTest, ACarFillsWhileThereIsFuelAndPaysOnceItsNozzleIsOut) {
     EXPECT_FALSE(Held()) << "the car is not full";
 
     Gas() = 10;
+    StandAt({-5, 0, 13});
     Wait(5);
     EXPECT_NEAR(Gas(), 8, 0.04);
     EXPECT_FALSE(task->IsCompleted);
@@ -136,6 +137,55 @@ TEST_F(FuelTest, EachPumpsDisplayCountsWhatItsOwnCarIsGivenAndKeepsTheLastSale) 
     task = cars->GenerateFuelTrainTask(Blue);
     Frame(2);
     EXPECT_TRUE(reads(0, 0, 0));
+}
+
+TEST_F(FuelTest, APlayerWaitingAtTheCarIsHandedTheNozzleOnceItIsFull) {
+    BringBlueCar();
+    Gas() = 10;
+    Visit(*pump->HolderOf(Blue));
+    VisitHole();
+    ASSERT_TRUE(Hole().IsBusy());
+    ASSERT_TRUE(Eventually([&] { return task->IsFull(); }));
+    Frame(2);
+    EXPECT_FALSE(Hole().IsBusy());
+    EXPECT_EQ(Held()->fuelType, Blue);
+    EXPECT_EQ(AchievementCount("fuel-10"), 1);
+}
+
+TEST_F(FuelTest, AWrongNozzleIsRefusedOnceAVisitNotOnEveryStep) {
+    Support::SoundLog sounds;
+    BringBlueCar();
+    Visit(*pump->HolderOf(Red));
+    VisitHole();
+    Wait(2);
+    EXPECT_EQ(sounds.Count("Wrong"), 1);
+    EXPECT_EQ(Held()->fuelType, Red);
+}
+
+TEST_F(FuelTest, APlayerWaitingInsideAHolderIsServedOnceAVisit) {
+    auto& holder = *pump->HolderOf(Blue);
+    holder.SetBlocked(true);
+    Visit(holder);
+    Wait(1.5);
+    EXPECT_FALSE(Held());
+    holder.SetBlocked(false);
+    Frame(2);
+    EXPECT_EQ(Held(), holder.nozzle.Get()) << "served as soon as the holder opened";
+    Wait(3);
+    EXPECT_EQ(Held(), holder.nozzle.Get()) << "a nozzle just taken does not go back while standing";
+
+    Visit(holder);
+    EXPECT_FALSE(Held());
+    Wait(3);
+    EXPECT_FALSE(Held()) << "nor is a nozzle just put back taken again";
+}
+
+TEST_F(FuelTest, TheTankTakesTheTankersNozzleFromAPlayerAlreadyStandingThere) {
+    Visit(tank->gasTankPoint->Position());
+    tanker->TakeOrReleaseGasNozzle(Hands(), true);
+    Frame(2);
+    EXPECT_TRUE(tank->gasTank->IsBusy());
+    EXPECT_FALSE(Held());
 }
 
 TEST_F(FuelTest, AWrongNozzleIsRefusedAndTheRightHolderPointedOut) {

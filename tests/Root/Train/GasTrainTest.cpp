@@ -42,7 +42,8 @@ protected:
         StandAt(place);
     }
 
-    /// Goes where the goal is, once there is one and any car has stopped, until the step is done.
+    /// Goes where the goal is, once there is one and any car has stopped, until the step is done; then steps
+    /// back, since a player who stays is served by whatever comes within reach next.
     void FollowGoal(const std::string& text) {
         const auto& goals = Root::UI::SceneUI::TargetDirectionUIController::Instance();
         const int step = Train().CurrentStep();
@@ -53,6 +54,7 @@ protected:
         Visit(goals.ChosenTarget()->Target->Position() - Vec3(0, 0, step > 4 ? 0.4f : 0));
         ASSERT_TRUE(Eventually([&] { return Train().CurrentStep() > step || Train().IsTrainPassed(); }, 8))
             << step;
+        StandAt({-5, 0, 13});
     }
 };
 
@@ -73,7 +75,7 @@ TEST_F(GasTrainTest, ItsGoalsLeadThroughToTheEndAcrossARestart) {
     Walk(1);
     FollowGoal("Build a fuel pump");
     FollowGoal("Build the fuel tank");
-    FollowGoal("Fill the tank from the tanker");
+    FollowGoal("Take the tanker's nozzle to the tank");
     Visit(Train().gasTankHelper->gasTankerCarPoint->Position());
     EXPECT_TRUE(player->IsAnyInHands()) << "the tanker's holder is blocked again";
 
@@ -82,15 +84,17 @@ TEST_F(GasTrainTest, ItsGoalsLeadThroughToTheEndAcrossARestart) {
     Frame(3);
     EXPECT_EQ(Train().CurrentStep(), 3);
     EXPECT_EQ(Metrics("StartTrain_train-gas").size(), 1u);
-    FollowGoal("Fill the tank from the tanker");
-    FollowGoal("Fill the tank from the tanker");
+    FollowGoal("Take the tanker's nozzle to the tank");
+    FollowGoal("Take the tanker's nozzle to the tank");
     EXPECT_THAT(Metrics("ReachedTrainStep_train-gas"), testing::ElementsAre("5"));
 
     for (const auto wrong : {Red, Blue}) {
         Visit(Train().firstGasPump->HolderOf(wrong)->Position() - Vec3(0, 0, 0.9f));
         EXPECT_FALSE(player->IsAnyInHands());
         for (const char* goal :
-             {"Fuel the car", "Fuel the car", "Put the nozzle back", "Put the nozzle back"})
+             {"Take the nozzle and put it in the car", "Take the nozzle and put it in the car",
+              "Take the nozzle out of the car and hang it back on the pump",
+              "Take the nozzle out of the car and hang it back on the pump"})
             FollowGoal(goal);
     }
     EXPECT_EQ(Structure("train-gas").CurrentLevel, 1);
@@ -105,12 +109,12 @@ TEST_F(GasTrainTest, ItsCarComesAsSoonAsThePumpIsFree) {
     Walk(1);
     FollowGoal("Build a fuel pump");
     const auto booking = pumps->TryGetFuelTask();
-    for (const char* goal :
-         {"Build the fuel tank", "Fill the tank from the tanker", "Fill the tank from the tanker"})
+    for (const char* goal : {"Build the fuel tank", "Take the tanker's nozzle to the tank",
+                             "Take the tanker's nozzle to the tank"})
         FollowGoal(goal);
     Wait(1);
     EXPECT_EQ(Train().GetActiveArrowsCount(), 0);
     booking->Complete();
-    FollowGoal("Fuel the car");
-    FollowGoal("Fuel the car");
+    FollowGoal("Take the nozzle and put it in the car");
+    FollowGoal("Take the nozzle and put it in the car");
 }
