@@ -1,6 +1,9 @@
 #include "Engine/Input/Stick.h"
 #include "Root/Character/Player.h"
+#include "Root/StructureUpgrades/BuyPointController.h"
 #include "Support/StoryTest.h"
+#include "TarvexSdk/Language/LanguageManager.h"
+#include "drive/Goal.h"
 #include "drive/Purchases.h"
 
 #include <nlohmann/json.hpp>
@@ -59,6 +62,26 @@ TEST_F(TouchCommandsTest, MarksAreToldWithWhatIsDrawnAndTheTriggerApartInOutline
         EXPECT_NE(mark["drawn"], mark["trigger"]);
     }
     EXPECT_THAT(kinds, testing::IsSupersetOf({"buy", "holder"}));
+}
+
+TEST_F(TouchCommandsTest, TheReportGivesTheGoalAsShownWithThePointItsArrowTurnsTo) {
+    options.language = "Deu";
+    Play("wait 4\nreport");
+    EXPECT_THAT(reports.str(), testing::HasSubstr(R"("goal":null)")) << "before the first step";
+
+    Play("stick 0 1 1");
+    const std::optional<Drive::ShownGoal> goal = Drive::FindShownGoal();
+    ASSERT_TRUE(goal);
+    const std::optional<std::string> words =
+        TarvexSdk::Language::LanguageManager::GetTranslate("goals.trains.gas.build-pump");
+    ASSERT_TRUE(words);
+    EXPECT_EQ(goal->text, *words);
+    const auto* buyPoint = Scenes::FindFirst<Root::StructureUpgrades::BuyPointController>();
+    ASSERT_TRUE(buyPoint);
+    EXPECT_EQ(buyPoint->ProductionStructureId(), "pump-1");
+    EXPECT_LT(Distance(goal->target, buyPoint->Position()), 0.01f);
+    Play("report");
+    EXPECT_THAT(reports.str(), testing::HasSubstr(fmt::format(R"("goal":{{"text":"{}","target":[)", *words)));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "Root/Progress/StarsManager.h"
 #include "TarvexSdk/Metrics/MetricsManager.h"
 #include "drive/Driver.h"
+#include "drive/Goal.h"
 
 #include <fmt/format.h>
 #include <malloc.h>
@@ -55,6 +56,14 @@ nlohmann::json PlayerPlace() {
     return {Rounded(place.x), Rounded(place.y), Rounded(place.z)};
 }
 
+nlohmann::ordered_json GoalShown() {
+    const std::optional<ShownGoal> goal = FindShownGoal();
+    if (!goal)
+        return nullptr;
+    const Vec3 target = goal->target;
+    return {{"text", goal->text}, {"target", {Rounded(target.x), Rounded(target.y), Rounded(target.z)}}};
+}
+
 /// Of the save, and of where everyone is and what they are at.
 std::string StateHash() {
     std::string state = fmt::to_string(Storage().Digest());
@@ -95,6 +104,7 @@ std::string Driver::Report() {
         {"triangles", lastShot.triangles},
         {"drawMs", Rounded(lastShot.drawMs)},
         {"badLabels", lastShot.badLabels},
+        {"goal", GoalShown()},
     };
     return report.dump();
 }
