@@ -1,0 +1,227 @@
+#include "drive/Newcomer.h"
+
+#include "Engine/Core/Random.h"
+#include "Engine/Graphics/Camera.h"
+#include "Engine/Navigation/Footprint.h"
+#include "Engine/Scene/Scenes.h"
+#include "Root/Character/Player.h"
+#include "Root/UnitsUpgrades/EntityStatsManager.h"
+#include "drive/Autopilot/Menus.h"
+
+#include <fmt/format.h>
+
+namespace Drive {
+
+using namespace Engine;
+
+namespace {
+
+/// A person takes this long to see what has changed and to move the thumb.
+constexpr float ShortestReaction = 0.2f;
+constexpr float LongestReaction = 0.45f;
+/// How far off the thumb aims, either way, in degrees.
+constexpr float LeastError = 10;
+constexpr float MostError = 15;
+/// How far the newcomer turns aside after walking into something.
+constexpr float DetourDegrees = 70;
+/// Looks for which a detour is remembered, and the most looks that one lasts.
+constexpr int DetourMemory = 4;
+constexpr int LongestDetour = 5;
+/// A target that moves this far between two looks is on its way somewhere: a person waits for it to stop.
+constexpr float Moving = 0.3f;
+/// A goal whose target lies this near a drawn mark names that mark.
+constexpr float MarkReach = 1;
+/// Near enough the middle of a mark to stand and wait.
+constexpr float ArrivalRadius = 0.3f;
+/// Stopped by something this near the target, a person takes it as reached.
+constexpr float BlockedReach = 1;
+/// Standing this long where the goal points with nothing new shown, a person steps back and comes again.
+constexpr double Patience = 3;
+/// How long a first-timer walks about, to try the stick, before it waits to be asked for something.
+constexpr double FirstWalk = 1;
+/// How far a person steps back to come again, and for how many looks at most.
+constexpr float RetreatDistance = 2;
+constexpr int RetreatLooks = 4;
+/// The least push on the stick, which still walks the character.
+constexpr float GentlestPush = 0.3f;
+
+Vec2 Turned(Vec2 direction, float degrees) {
+    const float angle = glm::radians(degrees), cos = std::cos(angle), sin = std::sin(angle);
+    return {direction.x * cos - direction.y * sin, direction.x * sin + direction.y * cos};
+}
+
+const Root::Character::Player* FindCharacter() {
+    return Scenes::FindFirst<Root::Character::Player>();
+}
+
+Vec2 Describe(Vec2 point) {
+    return {std::round(point.x * 10) / 10, std::round(point.y * 10) / 10};
+}
+
+} // namespace
+
+void Newcomer::Play(const std::function<bool()>& isDone, double limitSeconds) {
+    if (!_driver.HasStarted())
+        _driver.WaitWhileLoading();
+    const double end = _driver.Elapsed() + limitSeconds;
+    while (!isDone()) {
+        if (_driver.Elapsed() > end) {
+            Stand();
+            throw CommandError(DescribeWait());
+        }
+        // What it sees now, it acts on after a reaction time.
+        React(isDone);
+        if (!isDone())
+            Look();
+    }
+    Stand();
+}
+
+void Newcomer::Look() {
+    if (!FindCharacter())
+        return Stand();
+    if (const auto button = FindWayOutOfPopUp()) {
+        Stand();
+        return _finger.Tap(*button);
+    }
+    const Vec2 here = CharacterPoint();
+    // Pushed on for a while, and hardly moved: something stands in the way.
+    // Pushed on for a while, and hardly moved: something stands in the way. A person goes round it, keeping
+    // to the side chosen first while it still blocks the way.
+    const bool isBlocked = _push && _meantToWalk > 0.3f && Distance(here, _lastPoint) < _meantToWalk / 4;
+    if (isBlocked) {
+        if (_detourLooks == 0 && _looksSinceDetour > DetourMemory)
+            _detour = Random::Value() < 0.5f ? -DetourDegrees : DetourDegrees;
+        _detourLooks = std::min(_detourLooks + 2, LongestDetour);
+        _looksSinceDetour = 0;
+    } else {
+        ++_looksSinceDetour;
+    }
+    _lastPoint = here;
+    _meantToWalk = 0;
+    if (const auto goal = FindShownGoal()) {
+        Follow(*goal, isBlocked);
+    } else if (_walkedSeconds < FirstWalk) {
+        // Before anything is asked of it, a first-timer tries the stick, this way and that.
+        Steer(Turned(_push ? Normalized(*_push) : Vec2{0, 1}, Random::Range(-45, 45)));
+    } else {
+        _aim.reset();
+        Stand();
+    }
+}
+
+void Newcomer::Follow(const ShownGoal& goal, bool isBlocked) {
+    Aim next = Choose(goal);
+    const bool isMoving =
+        _aim && _aim->goalText == next.goalText && Distance(_aim->point, next.point) > Moving;
+    if (!_aim || _aim->goalText != next.goalText || _aim->mark != next.mark)
+        _aim = std::move(next);
+    else
+        _aim->point = next.point;
+    if (isMoving)
+        return Stand();
+    const Vec2 here = CharacterPoint();
+    const float distance = Distance(here, _aim->point);
+    if (_aim->arrivedAt && distance > _aim->arrivedWithin + ArrivalRadius)
+        _aim->arrivedAt.reset();
+    if (_aim->retreat) {
+        if (Distance(here, *_aim->retreat) > ArrivalRadius * 2 && _aim->retreatLooks-- > 0)
+            return Approach(*_aim->retreat);
+        _aim->retreat.reset();
+    }
+    if (_aim->arrivedAt && _driver.Elapsed() - *_aim->arrivedAt > Patience) {
+        _aim->arrivedAt.reset();
+        _aim->retreat = here + Normalized(here - _aim->point) * RetreatDistance;
+        _aim->retreatLooks = RetreatLooks;
+        return Approach(*_aim->retreat);
+    }
+    if (_aim->arrivedAt)
+        return Stand();
+    // A target inside something, such as a car's fuel hole, is reached where that thing stops the character.
+    if (distance <= ArrivalRadius || (isBlocked && distance <= BlockedReach)) {
+        _aim->arrivedAt = _driver.Elapsed();
+        _aim->arrivedWithin = distance;
+        return Stand();
+    }
+    Approach(_aim->point);
+}
+
+void Newcomer::Approach(Vec2 point) {
+    const Vec2 offset = point - CharacterPoint();
+    float error = Random::Range(LeastError, MostError) * (Random::Value() < 0.5f ? -1.f : 1.f);
+    if (_detourLooks > 0) {
+        error += _detour;
+        --_detourLooks;
+    }
+    // Close by, the thumb pushes gently so as not to run past.
+    const float fullPushReach = WalkingSpeed() * (ShortestReaction + LongestReaction) / 2;
+    const float push = std::clamp(Length(offset) / fullPushReach, GentlestPush, 1.f);
+    Steer(Turned(Normalized(offset), error) * push);
+}
+
+Newcomer::Aim Newcomer::Choose(const ShownGoal& goal) const {
+    const Vec2 target = OnGround(goal.target);
+    const Mark* named = nullptr;
+    float nearest = MarkReach;
+    const std::vector<Mark> marks = SurveyMarks();
+    for (const Mark& mark : marks)
+        if (const float distance = DistanceOutside(mark.drawn, target); distance <= nearest) {
+            nearest = distance;
+            named = &mark;
+        }
+    if (!named)
+        return {goal.text, target, ""};
+    return {goal.text, MiddleOf(named->drawn), fmt::format("{} {}", named->kind, named->name)};
+}
+
+void Newcomer::React(const std::function<bool()>& isDone) {
+    const float speed = WalkingSpeed();
+    for (const double end = _driver.Elapsed() + Random::Range(ShortestReaction, LongestReaction);
+         _driver.Elapsed() < end && !isDone();) {
+        if (_push && _finger.PushStick(Steered(*_push))) {
+            _meantToWalk += Length(*_push) * speed * float(_driver.FrameSeconds());
+            _walkedSeconds += _driver.FrameSeconds();
+        }
+        _driver.Frame();
+    }
+}
+
+void Newcomer::Steer(Vec2 direction) {
+    _push = direction;
+}
+
+void Newcomer::Stand() {
+    _push.reset();
+    _finger.Lift();
+}
+
+/// The stick's up is away from the camera.
+Vec2 Newcomer::Steered(Vec2 direction) {
+    const Ref<Camera> camera = Camera::Main();
+    const float yaw = camera ? YawOf(camera->GetObject().Forward()) : 0;
+    return OnGround(FromYaw(-yaw) * AtHeight(direction));
+}
+
+Vec2 Newcomer::CharacterPoint() const {
+    const auto* character = FindCharacter();
+    return character ? OnGround(character->Position()) : Vec2{0};
+}
+
+float Newcomer::WalkingSpeed() const {
+    const auto* character = FindCharacter();
+    return character ? character->Stats().Speed : 0;
+}
+
+std::string Newcomer::DescribeWait() const {
+    const Vec2 here = Describe(CharacterPoint());
+    if (!_aim)
+        return fmt::format("no goal is shown, and the character stands at ({}, {})", here.x, here.y);
+    const Vec2 there = Describe(_aim->point);
+    return fmt::format(
+        "the goal \"{}\" is still shown; the newcomer went to {} at ({}, {}), and the character "
+        "stands at ({}, {})",
+        _aim->goalText, _aim->mark.empty() ? "its target" : "the mark " + _aim->mark, there.x, there.y,
+        here.x, here.y);
+}
+
+} // namespace Drive
