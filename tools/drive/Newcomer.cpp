@@ -1,10 +1,13 @@
 #include "drive/Newcomer.h"
 
+#include "Engine/Core/Clock.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Navigation/Footprint.h"
 #include "Engine/Scene/Scenes.h"
 #include "Root/Character/Player.h"
+#include "Root/Train/TrainArrowController.h"
 #include "Root/UnitsUpgrades/EntityStatsManager.h"
 #include "drive/Autopilot/Menus.h"
 
@@ -23,14 +26,22 @@ constexpr float LongestReaction = 0.45f;
 constexpr float LeastError = 10;
 constexpr float MostError = 15;
 /// How far the newcomer turns aside after walking into something.
-constexpr float DetourDegrees = 70;
+constexpr float DetourDegrees = 60;
+constexpr float DetourStep = 30;
+constexpr float WidestDetour = 150;
 /// Looks for which a detour is remembered, and the most looks that one lasts.
 constexpr int DetourMemory = 4;
-constexpr int LongestDetour = 5;
+constexpr int LongestDetour = 4;
+/// The looks over which a person remembers the way it came.
+constexpr std::size_t TrailLooks = 8;
 /// A target that moves this far between two looks is on its way somewhere: a person waits for it to stop.
 constexpr float Moving = 0.3f;
 /// A goal whose target lies this near a drawn mark names that mark.
 constexpr float MarkReach = 1;
+/// Arrows this near a goal's target show what it is about.
+constexpr float ArrowReach = 6;
+/// Within this distance of a goal's target, the arrows near it catch the eye.
+constexpr float ArrowSight = 3;
 /// Near enough the middle of a mark to stand and wait.
 constexpr float ArrivalRadius = 0.3f;
 /// Stopped by something this near the target, a person takes it as reached.
@@ -84,21 +95,7 @@ void Newcomer::Look() {
         Stand();
         return _finger.Tap(*button);
     }
-    const Vec2 here = CharacterPoint();
-    // Pushed on for a while, and hardly moved: something stands in the way.
-    // Pushed on for a while, and hardly moved: something stands in the way. A person goes round it, keeping
-    // to the side chosen first while it still blocks the way.
-    const bool isBlocked = _push && _meantToWalk > 0.3f && Distance(here, _lastPoint) < _meantToWalk / 4;
-    if (isBlocked) {
-        if (_detourLooks == 0 && _looksSinceDetour > DetourMemory)
-            _detour = Random::Value() < 0.5f ? -DetourDegrees : DetourDegrees;
-        _detourLooks = std::min(_detourLooks + 2, LongestDetour);
-        _looksSinceDetour = 0;
-    } else {
-        ++_looksSinceDetour;
-    }
-    _lastPoint = here;
-    _meantToWalk = 0;
+    const bool isBlocked = NoteWhetherBlocked();
     if (const auto goal = FindShownGoal()) {
         Follow(*goal, isBlocked);
     } else if (_walkedSeconds < FirstWalk) {
@@ -110,13 +107,48 @@ void Newcomer::Look() {
     }
 }
 
+/// Pushed on for a while, and hardly moved: something stands in the way. A person goes round it, keeping to
+/// the side chosen first while it still blocks the way, and backs out the way it came when it is boxed in.
+bool Newcomer::NoteWhetherBlocked() {
+    const Vec2 here = CharacterPoint();
+    const bool isBlocked = _push && _meantToWalk > 0.3f && Distance(here, _lastPoint) < _meantToWalk / 4;
+    _lastPoint = here;
+    _meantToWalk = 0;
+    if (!isBlocked) {
+        ++_looksSinceDetour;
+        _trail.push_back(here);
+        if (_trail.size() > TrailLooks)
+            _trail.pop_front();
+        return false;
+    }
+    if (std::abs(_detour) >= WidestDetour && _aim && !_aim->retreat && !_trail.empty()) {
+        Note("boxed in: backs out");
+        _aim->retreat = _trail.front();
+        _aim->retreatLooks = int(TrailLooks);
+        _trail.clear();
+        _detour = 0;
+        _detourLooks = 0;
+        return true;
+    }
+    if (_looksSinceDetour > DetourMemory || _detour == 0)
+        _detour = Random::Value() < 0.5f ? -DetourDegrees : DetourDegrees;
+    else if (std::abs(_detour) < WidestDetour)
+        // Still in the way: it turns further, as along a wall round a corner.
+        _detour += _detour > 0 ? DetourStep : -DetourStep;
+    _detourLooks = LongestDetour;
+    _looksSinceDetour = 0;
+    return true;
+}
+
 void Newcomer::Follow(const ShownGoal& goal, bool isBlocked) {
     Aim next = Choose(goal);
     const bool isMoving =
         _aim && _aim->goalText == next.goalText && Distance(_aim->point, next.point) > Moving;
-    if (!_aim || _aim->goalText != next.goalText || _aim->mark != next.mark)
+    if (!_aim || _aim->goalText != next.goalText || _aim->mark != next.mark) {
         _aim = std::move(next);
-    else
+        Note(fmt::format("\"{}\": goes to {}", _aim->goalText,
+                         _aim->mark.empty() ? "its target" : _aim->mark));
+    } else
         _aim->point = next.point;
     if (isMoving)
         return Stand();
@@ -131,6 +163,7 @@ void Newcomer::Follow(const ShownGoal& goal, bool isBlocked) {
     }
     if (_aim->arrivedAt && _driver.Elapsed() - *_aim->arrivedAt > Patience) {
         _aim->arrivedAt.reset();
+        Note("nothing happens: steps back to come again");
         _aim->retreat = here + Normalized(here - _aim->point) * RetreatDistance;
         _aim->retreatLooks = RetreatLooks;
         return Approach(*_aim->retreat);
@@ -170,8 +203,27 @@ Newcomer::Aim Newcomer::Choose(const ShownGoal& goal) const {
             named = &mark;
         }
     if (!named)
+        return FollowArrows(goal);
+    return {goal.text, MiddleOf(named->drawn), fmt::format("the mark {} {}", named->kind, named->name)};
+}
+
+/// A goal that names no mark may still have bobbing arrows near it over the things to use. They show once the
+/// character has come to the target; then it goes to the nearest of them.
+Newcomer::Aim Newcomer::FollowArrows(const ShownGoal& goal) const {
+    const Vec2 target = OnGround(goal.target), here = CharacterPoint();
+    std::optional<Vec2> nearest;
+    const bool hasSeenArrows = _aim && _aim->goalText == goal.text && _aim->isUnderArrow;
+    if (!hasSeenArrows && Distance(here, target) > ArrowSight)
         return {goal.text, target, ""};
-    return {goal.text, MiddleOf(named->drawn), fmt::format("{} {}", named->kind, named->name)};
+    for (const auto* arrow : Scenes::FindAll<Root::Train::TrainArrowController>())
+        if (const Vec2 point = OnGround(arrow->Position());
+            Distance(point, target) <= ArrowReach &&
+            (!nearest || Distance(here, point) < Distance(here, *nearest)))
+            nearest = point;
+    if (!nearest)
+        return {goal.text, target, ""};
+    return {goal.text, *nearest, fmt::format("under the arrow at ({:.1f}, {:.1f})", nearest->x, nearest->y),
+            true};
 }
 
 void Newcomer::React(const std::function<bool()>& isDone) {
@@ -212,6 +264,13 @@ float Newcomer::WalkingSpeed() const {
     return character ? character->Stats().Speed : 0;
 }
 
+/// Into the log, for whoever has to find out why a run went as it did.
+void Newcomer::Note(std::string_view text) const {
+    const Vec2 here = CharacterPoint();
+    Log::Info(
+        fmt::format("Newcomer, {:.1f} s, at ({:.1f}, {:.1f}): {}", Clock::Time(), here.x, here.y, text));
+}
+
 std::string Newcomer::DescribeWait() const {
     const Vec2 here = Describe(CharacterPoint());
     if (!_aim)
@@ -220,8 +279,7 @@ std::string Newcomer::DescribeWait() const {
     return fmt::format(
         "the goal \"{}\" is still shown; the newcomer went to {} at ({}, {}), and the character "
         "stands at ({}, {})",
-        _aim->goalText, _aim->mark.empty() ? "its target" : "the mark " + _aim->mark, there.x, there.y,
-        here.x, here.y);
+        _aim->goalText, _aim->mark.empty() ? "its target" : _aim->mark, there.x, there.y, here.x, here.y);
 }
 
 } // namespace Drive

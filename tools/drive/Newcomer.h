@@ -4,10 +4,13 @@
 #include "drive/Goal.h"
 #include "drive/Marks.h"
 
+#include <deque>
+
 namespace Drive {
 
 /// A player who has never played before. It knows only what is drawn: the goal's words and the point its
-/// arrow turns to, the marks on the ground, where the character is, and the buttons on the screen. It never
+/// arrow turns to, the marks on the ground, the bobbing arrows that a tutorial puts over things, where the
+/// character is, and the buttons on the screen. It never
 /// looks at a trigger or at what a rule keeps. Each time it looks, after a reaction time, it aims the stick
 /// at where it wants to go, a little off as a thumb is, and holds it there until it looks again. It acts
 /// through touches alone.
@@ -26,6 +29,7 @@ private:
         Engine::Vec2 point{0};
         /// The mark that the goal names; empty when the goal points at no mark.
         std::string mark;
+        bool isUnderArrow = false;
         std::optional<double> arrivedAt;
         float arrivedWithin = 0;
         /// Where it steps back to, to come again, while looks are left for it.
@@ -34,10 +38,12 @@ private:
     };
 
     void Look();
+    bool NoteWhetherBlocked();
     void Follow(const ShownGoal& goal, bool isBlocked);
     void Approach(Engine::Vec2 point);
     /// The middle of the drawn mark nearest the goal's target, or else the target.
     Aim Choose(const ShownGoal& goal) const;
+    Aim FollowArrows(const ShownGoal& goal) const;
     /// Holds the stick as it was left until the next look.
     void React(const std::function<bool()>& isDone);
     void Steer(Engine::Vec2 direction);
@@ -46,6 +52,7 @@ private:
     Engine::Vec2 CharacterPoint() const;
     float WalkingSpeed() const;
     std::string DescribeWait() const;
+    void Note(std::string_view text) const;
 
     Driver& _driver;
     Finger _finger;
@@ -59,6 +66,8 @@ private:
     float _detour = 0;
     int _detourLooks = 0;
     int _looksSinceDetour = 100;
+    /// Where the character walked freely, at the last looks.
+    std::deque<Engine::Vec2> _trail;
     double _walkedSeconds = 0;
 };
 
