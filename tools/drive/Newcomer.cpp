@@ -141,35 +141,13 @@ bool Newcomer::NoteWhetherBlocked() {
 }
 
 void Newcomer::Follow(const ShownGoal& goal, bool isBlocked) {
-    Aim next = Choose(goal);
-    const bool isMoving =
-        _aim && _aim->goalText == next.goalText && Distance(_aim->point, next.point) > Moving;
-    if (!_aim || _aim->goalText != next.goalText || _aim->mark != next.mark) {
-        _aim = std::move(next);
-        Note(fmt::format("\"{}\": goes to {}", _aim->goalText,
-                         _aim->mark.empty() ? "its target" : _aim->mark));
-    } else
-        _aim->point = next.point;
-    if (isMoving)
+    if (TakeAim(goal))
         return Stand();
-    const Vec2 here = CharacterPoint();
-    const float distance = Distance(here, _aim->point);
-    if (_aim->arrivedAt && distance > _aim->arrivedWithin + ArrivalRadius)
-        _aim->arrivedAt.reset();
-    if (_aim->retreat) {
-        if (Distance(here, *_aim->retreat) > ArrivalRadius * 2 && _aim->retreatLooks-- > 0)
-            return Approach(*_aim->retreat);
-        _aim->retreat.reset();
-    }
-    if (_aim->arrivedAt && _driver.Elapsed() - *_aim->arrivedAt > Patience) {
-        _aim->arrivedAt.reset();
-        Note("nothing happens: steps back to come again");
-        _aim->retreat = here + Normalized(here - _aim->point) * RetreatDistance;
-        _aim->retreatLooks = RetreatLooks;
-        return Approach(*_aim->retreat);
-    }
+    if (StepsBack())
+        return;
+    const float distance = Distance(CharacterPoint(), _aim->point);
     if (_aim->arrivedAt)
-        return Stand();
+        return Wait(distance);
     // A target inside something, such as a car's fuel hole, is reached where that thing stops the character.
     if (distance <= ArrivalRadius || (isBlocked && distance <= BlockedReach)) {
         _aim->arrivedAt = _driver.Elapsed();
@@ -177,6 +155,48 @@ void Newcomer::Follow(const ShownGoal& goal, bool isBlocked) {
         return Stand();
     }
     Approach(_aim->point);
+}
+
+/// True while the target is on its way somewhere, as a car that drives in: a person waits for it to stop.
+bool Newcomer::TakeAim(const ShownGoal& goal) {
+    Aim next = Choose(goal);
+    const bool isSame = _aim && _aim->goalText == next.goalText && _aim->mark == next.mark &&
+                        (!next.isUnderArrow || Distance(_aim->point, next.point) < MarkReach);
+    if (!isSame) {
+        _aim = std::move(next);
+        Note(fmt::format("\"{}\": goes to {}", _aim->goalText, _aim->mark));
+        return false;
+    }
+    const bool isMoving = Distance(_aim->point, next.point) > Moving;
+    _aim->point = next.point;
+    return isMoving;
+}
+
+bool Newcomer::StepsBack() {
+    if (!_aim->retreat)
+        return false;
+    if (Distance(CharacterPoint(), *_aim->retreat) > ArrivalRadius * 2 && _aim->retreatLooks-- > 0) {
+        Approach(*_aim->retreat);
+        return true;
+    }
+    _aim->retreat.reset();
+    return false;
+}
+
+void Newcomer::Wait(float distance) {
+    if (distance > _aim->arrivedWithin + ArrivalRadius) {
+        // Pushed off the spot by someone.
+        _aim->arrivedAt.reset();
+        return Approach(_aim->point);
+    }
+    if (_driver.Elapsed() - *_aim->arrivedAt <= Patience)
+        return Stand();
+    Note("nothing happens: steps back to come again");
+    _aim->arrivedAt.reset();
+    const Vec2 here = CharacterPoint();
+    _aim->retreat = here + Normalized(here - _aim->point) * RetreatDistance;
+    _aim->retreatLooks = RetreatLooks;
+    Approach(*_aim->retreat);
 }
 
 void Newcomer::Approach(Vec2 point) {
@@ -214,16 +234,15 @@ Newcomer::Aim Newcomer::FollowArrows(const ShownGoal& goal) const {
     std::optional<Vec2> nearest;
     const bool hasSeenArrows = _aim && _aim->goalText == goal.text && _aim->isUnderArrow;
     if (!hasSeenArrows && Distance(here, target) > ArrowSight)
-        return {goal.text, target, ""};
+        return {goal.text, target, "its target"};
     for (const auto* arrow : Scenes::FindAll<Root::Train::TrainArrowController>())
         if (const Vec2 point = OnGround(arrow->Position());
             Distance(point, target) <= ArrowReach &&
             (!nearest || Distance(here, point) < Distance(here, *nearest)))
             nearest = point;
     if (!nearest)
-        return {goal.text, target, ""};
-    return {goal.text, *nearest, fmt::format("under the arrow at ({:.1f}, {:.1f})", nearest->x, nearest->y),
-            true};
+        return {goal.text, target, "its target"};
+    return {goal.text, *nearest, "the place under an arrow", true};
 }
 
 void Newcomer::React(const std::function<bool()>& isDone) {
@@ -279,7 +298,7 @@ std::string Newcomer::DescribeWait() const {
     return fmt::format(
         "the goal \"{}\" is still shown; the newcomer went to {} at ({}, {}), and the character "
         "stands at ({}, {})",
-        _aim->goalText, _aim->mark.empty() ? "its target" : _aim->mark, there.x, there.y, here.x, here.y);
+        _aim->goalText, _aim->mark, there.x, there.y, here.x, here.y);
 }
 
 } // namespace Drive

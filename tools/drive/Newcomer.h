@@ -27,7 +27,7 @@ private:
     struct Aim {
         std::string goalText;
         Engine::Vec2 point{0};
-        /// The mark that the goal names; empty when the goal points at no mark.
+        /// In words: the mark that the goal names, or else what the newcomer takes for it.
         std::string mark;
         bool isUnderArrow = false;
         std::optional<double> arrivedAt;
@@ -40,6 +40,10 @@ private:
     void Look();
     bool NoteWhetherBlocked();
     void Follow(const ShownGoal& goal, bool isBlocked);
+    bool TakeAim(const ShownGoal& goal);
+    bool StepsBack();
+    /// On the spot that the goal names.
+    void Wait(float distance);
     void Approach(Engine::Vec2 point);
     /// The middle of the drawn mark nearest the goal's target, or else the target.
     Aim Choose(const ShownGoal& goal) const;
