@@ -26,14 +26,12 @@ std::string Named(const testing::TestParamInfo<std::string_view>& info) {
     return std::string(info.param.substr(info.param.find('-') + 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Passed, NewcomerTest, testing::Values("train-gas"), Named);
+INSTANTIATE_TEST_SUITE_P(Passed, NewcomerTest, testing::Values("train-gas", "train-toilet"), Named);
 
 // These are not yet passed in time on every seed. Moving: the autopilot takes 0.37 s, and a reaction time
-// alone is more than half of that. Toilet: the goal to clean points at the room, and the straight way there
-// from the forecourt runs into the toilets' walls; on some seeds the newcomer goes round the wrong side and
-// is boxed in behind the stalls. Shop: the shop's walls stand across the straight way to the warehouse, whose
-// mark lies just inside them.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Stalled, NewcomerTest,
-                         testing::Values("train-moving", "train-toilet", "train-shop"), Named);
+// alone is more than half of that. Shop: the shop's walls stand across the straight way to the warehouse,
+// whose mark lies just inside them, and the newcomer walks round the outside before it finds the door.
+INSTANTIATE_TEST_SUITE_P(DISABLED_Stalled, NewcomerTest, testing::Values("train-moving", "train-shop"),
+                         Named);
 
 } // namespace

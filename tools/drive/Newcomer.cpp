@@ -110,8 +110,8 @@ void Newcomer::Look() {
 /// Pushed on for a while, and hardly moved: something stands in the way. A person goes round it, keeping to
 /// the side chosen first while it still blocks the way, and backs out the way it came when it is boxed in.
 bool Newcomer::NoteWhetherBlocked() {
-    const Vec2 here = CharacterPoint();
-    const bool isBlocked = _push && _meantToWalk > 0.3f && Distance(here, _lastPoint) < _meantToWalk / 4;
+    const Vec2 here = CharacterPoint(), moved = here - _lastPoint;
+    const bool isBlocked = _push && _meantToWalk > 0.3f && Length(moved) < _meantToWalk / 4;
     _lastPoint = here;
     _meantToWalk = 0;
     if (!isBlocked) {
@@ -131,13 +131,22 @@ bool Newcomer::NoteWhetherBlocked() {
         return true;
     }
     if (_looksSinceDetour > DetourMemory || _detour == 0)
-        _detour = Random::Value() < 0.5f ? -DetourDegrees : DetourDegrees;
+        _detour = SideToGoRound(moved) * DetourDegrees;
     else if (std::abs(_detour) < WidestDetour)
         // Still in the way: it turns further, as along a wall round a corner.
         _detour += _detour > 0 ? DetourStep : -DetourStep;
     _detourLooks = LongestDetour;
     _looksSinceDetour = 0;
     return true;
+}
+
+/// The way along the wall that the character slid, when it slid, which is seen; else either way. 1 turns
+/// left.
+float Newcomer::SideToGoRound(Vec2 moved) const {
+    constexpr float Slid = 0.05f;
+    if (!_push || Length(moved) < Slid)
+        return Random::Value() < 0.5f ? -1.f : 1.f;
+    return _push->x * moved.y - _push->y * moved.x > 0 ? 1.f : -1.f;
 }
 
 void Newcomer::Follow(const ShownGoal& goal, bool isBlocked) {

@@ -39,6 +39,7 @@ private:
 
     void Look();
     bool NoteWhetherBlocked();
+    float SideToGoRound(Engine::Vec2 moved) const;
     void Follow(const ShownGoal& goal, bool isBlocked);
     bool TakeAim(const ShownGoal& goal);
     bool StepsBack();
