@@ -126,6 +126,8 @@ bool Newcomer::NoteWhetherBlocked() {
         _aim->retreat = _trail.front();
         _aim->retreatLooks = int(TrailLooks);
         _trail.clear();
+        // Coming again, it tries the other side.
+        _boxedSide = _detour > 0 ? 1.f : -1.f;
         _detour = 0;
         _detourLooks = 0;
         return true;
@@ -142,8 +144,10 @@ bool Newcomer::NoteWhetherBlocked() {
 
 /// The way along the wall that the character slid, when it slid, which is seen; else either way. 1 turns
 /// left.
-float Newcomer::SideToGoRound(Vec2 moved) const {
+float Newcomer::SideToGoRound(Vec2 moved) {
     constexpr float Slid = 0.05f;
+    if (const float side = std::exchange(_boxedSide, 0.f); side != 0)
+        return -side;
     if (!_push || Length(moved) < Slid)
         return Random::Value() < 0.5f ? -1.f : 1.f;
     return _push->x * moved.y - _push->y * moved.x > 0 ? 1.f : -1.f;
@@ -198,7 +202,7 @@ void Newcomer::Wait(float distance) {
         _aim->arrivedAt.reset();
         return Approach(_aim->point);
     }
-    if (_driver.Elapsed() - *_aim->arrivedAt <= Patience)
+    if (_aim->isToStandOn || _driver.Elapsed() - *_aim->arrivedAt <= Patience)
         return Stand();
     Note("nothing happens: steps back to come again");
     _aim->arrivedAt.reset();
@@ -233,7 +237,10 @@ Newcomer::Aim Newcomer::Choose(const ShownGoal& goal) const {
         }
     if (!named)
         return FollowArrows(goal);
-    return {goal.text, MiddleOf(named->drawn), fmt::format("the mark {} {}", named->kind, named->name)};
+    // Counters and buy points ask the player to stand on them, as the footprints and the price say.
+    const bool isToStandOn = named->kind == "stand" || named->kind == "buy" || named->kind == "zone";
+    return {goal.text, MiddleOf(named->drawn), fmt::format("the mark {} {}", named->kind, named->name), false,
+            isToStandOn};
 }
 
 /// A goal that names no mark may still have bobbing arrows near it over the things to use. They show once the

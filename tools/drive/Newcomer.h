@@ -30,6 +30,8 @@ private:
         /// In words: the mark that the goal names, or else what the newcomer takes for it.
         std::string mark;
         bool isUnderArrow = false;
+        /// A mark that is to be stood on for as long as it takes.
+        bool isToStandOn = false;
         std::optional<double> arrivedAt;
         float arrivedWithin = 0;
         /// Where it steps back to, to come again, while looks are left for it.
@@ -39,7 +41,7 @@ private:
 
     void Look();
     bool NoteWhetherBlocked();
-    float SideToGoRound(Engine::Vec2 moved) const;
+    float SideToGoRound(Engine::Vec2 moved);
     void Follow(const ShownGoal& goal, bool isBlocked);
     bool TakeAim(const ShownGoal& goal);
     bool StepsBack();
@@ -71,6 +73,8 @@ private:
     float _detour = 0;
     int _detourLooks = 0;
     int _looksSinceDetour = 100;
+    /// The side on which it was last boxed in, to be left alone next time; 0 for none.
+    float _boxedSide = 0;
     /// Where the character walked freely, at the last looks.
     std::deque<Engine::Vec2> _trail;
     double _walkedSeconds = 0;
