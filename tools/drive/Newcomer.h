@@ -10,10 +10,9 @@ namespace Drive {
 
 /// A player who has never played before. It knows only what is drawn: the goal's words and the point its
 /// arrow turns to, the marks on the ground, the bobbing arrows that a tutorial puts over things, where the
-/// character is, and the buttons on the screen. It never
-/// looks at a trigger or at what a rule keeps. Each time it looks, after a reaction time, it aims the stick
-/// at where it wants to go, a little off as a thumb is, and holds it there until it looks again. It acts
-/// through touches alone.
+/// character is and how fast it walks, and the buttons on the screen. It never looks at a trigger or at what
+/// a rule keeps. Each time it looks, after a reaction time, it aims the stick at where it wants to go, 10 to
+/// 15 degrees off as a thumb is, and holds it there until it looks again. It acts through touches alone.
 class Newcomer {
 public:
     explicit Newcomer(Driver& driver) : _driver(driver), _finger(driver) {}
