@@ -1,5 +1,6 @@
 #include "bench/Process.h"
 #include "bench/Table.h"
+#include "bench/Tutorials.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -9,6 +10,9 @@ namespace Bench {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// The newcomer's aim and reaction times vary with the seed.
+constexpr int TutorialSeeds = 10;
 
 const std::map<std::string, Findings (*)(const Trial&)> Trials{{"purchases", PlayToTheEnd},
                                                                {"simulation", Simulate},
@@ -73,8 +77,12 @@ int Run(int argc, char** argv) {
     CLI::App parser("Measures both finished maps at their busiest. Fails when a target is missed.");
     AddOptions(parser, trial, trialName);
     CLI11_PARSE(parser, argc, argv);
-    if (trialName.empty())
-        return PrintTable(MeasureMaps({argv + 1, argv + argc}), !trial.isShort && !trial.usesCpuTime) ? 0 : 1;
+    if (trialName.empty()) {
+        const bool areMet =
+            PrintTable(MeasureMaps({argv + 1, argv + argc}), !trial.isShort && !trial.usesCpuTime);
+        PrintTutorialTimes(trial, trial.isShort ? 1 : TutorialSeeds);
+        return areMet ? 0 : 1;
+    }
     fmt::print("{}\n", Trials.at(trialName)(trial).dump());
     return 0;
 }

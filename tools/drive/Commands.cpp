@@ -4,6 +4,7 @@
 #include "drive/Autopilot/Monkey.h"
 #include "drive/InputCommands.h"
 #include "drive/Marks.h"
+#include "drive/Newcomer.h"
 
 #include <map>
 
@@ -44,6 +45,24 @@ void PlayWell(Driver& driver, Arguments& arguments) {
     Autopilot(driver, goal).Play();
 }
 
+/// As long as the autopilot gets to play without a purchase or a tutorial step.
+constexpr double NewcomerPatience = 15 * 60;
+
+void PlayAsNewcomer(Driver& driver, Arguments& arguments) {
+    const std::string mode = arguments.Word("until or for");
+    if (mode != "until" && mode != "for")
+        throw CommandError("expected until or for");
+    if (mode == "for") {
+        const double seconds = arguments.Seconds();
+        arguments.End();
+        const Goal goal = Goal::PlayFor(driver, seconds);
+        return Newcomer(driver).Play(goal.isMet, seconds + 1);
+    }
+    const Goal goal = Goal::Reach(arguments.Word("MAP:LEVEL or a structure's id"));
+    arguments.End();
+    Newcomer(driver).Play(goal.isMet, NewcomerPatience);
+}
+
 void PlayBadly(Driver& driver, Arguments& arguments) {
     const double seconds = arguments.Seconds();
     arguments.End();
@@ -74,9 +93,19 @@ void Report(Driver& driver, Arguments& arguments) {
 
 Command FindCommand(std::string_view name) {
     static const std::map<std::string_view, Command> commands{
-        {"autopilot", PlayWell}, {"away", Away},       {"monkey", PlayBadly},  {"key", HoldKey},
-        {"marks", PrintMarks},   {"mouse", MoveMouse}, {"overview", Overview}, {"press", Press},
-        {"report", Report},      {"shot", Shot},       {"stick", HoldStick},   {"tap", Tap},
+        {"autopilot", PlayWell},
+        {"away", Away},
+        {"monkey", PlayBadly},
+        {"key", HoldKey},
+        {"marks", PrintMarks},
+        {"mouse", MoveMouse},
+        {"newcomer", PlayAsNewcomer},
+        {"overview", Overview},
+        {"press", Press},
+        {"report", Report},
+        {"shot", Shot},
+        {"stick", HoldStick},
+        {"tap", Tap},
         {"wait", Wait},
     };
     const auto found = commands.find(name);

@@ -84,4 +84,17 @@ void WriteBoughtSave(const std::filesystem::path& directory, std::string_view ma
     runtime.Quit();
 }
 
+void WriteOfferedSave(const std::filesystem::path& directory, std::string_view mapId,
+                      std::string_view structureId) {
+    Runtime runtime({.dataDirectory = directory});
+    BaseMap& map = BringUpProgression(mapId);
+    const ProductionStructure& structure =
+        ProductionStructuresManager::GetProductionStructure(structureId, map);
+    BuyUntil(map, fmt::format("{} on offer", structureId), [&] { return structure.CurrentMaxLevel > 0; });
+    if (structure.CurrentLevel > 0)
+        throw InvalidOperationError(fmt::format("<{}> is bought as soon as it is on offer", structureId));
+    ProgressManager::SetInt("x_terms_flow_complete", 1);
+    runtime.Quit();
+}
+
 } // namespace Drive

@@ -29,4 +29,9 @@ Root::Progress::BaseMap& BringUpProgression(std::string_view mapId);
 void WriteBoughtSave(const std::filesystem::path& directory, std::string_view mapId, int level,
                      std::optional<double> money = {});
 
+/// Takes the save in the directory on to where that structure has just come on offer, with everything before
+/// it bought and the terms accepted: the moment a tutorial starts, for one.
+void WriteOfferedSave(const std::filesystem::path& directory, std::string_view mapId,
+                      std::string_view structureId);
+
 } // namespace Drive
