@@ -39,6 +39,12 @@ TEST_F(TouchCommandsTest, CommandsSitOutTheLoadingScreensAlsoAsTheVeryFirstLine)
     EXPECT_THROW(Play("press settingsButton"), Drive::CommandError);
 }
 
+// The tanker's stand opens with the tank, and is told in the very frame that it appears.
+TEST_F(TouchCommandsTest, MarksAreToldAlsoInTheFrameThatBuysThem) {
+    Play("autopilot until gas-tank-1\nmarks");
+    EXPECT_THAT(reports.str(), testing::HasSubstr(R"("name":"tanker")"));
+}
+
 TEST_F(TouchCommandsTest, MarksAreToldWithWhatIsDrawnAndTheTriggerApartInOutlinesThatTurnLeft) {
     Drive::WriteBoughtSave(options.dataDirectory, "inception", 2);
     Play("wait 3\nmarks");

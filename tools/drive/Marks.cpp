@@ -169,6 +169,14 @@ private:
                                           : object.IsActive();
     }
 
+    /// Found by what it holds, since a nozzle learns its holder only when the holder starts.
+    static const GasPumpHolderController* HolderOf(const Root::GasProduction::GasNozzleController& nozzle) {
+        for (const auto* holder : Scenes::FindAll<GasPumpHolderController>(Inactive::Include))
+            if (holder->nozzle.Get() == &nozzle)
+                return holder;
+        return nullptr;
+    }
+
     void AddFuel() {
         for (const auto* pump : Scenes::FindAll<Root::GasProduction::GasPumpController>())
             for (std::size_t i = 0; i < pump->nozzleHolders.size(); ++i)
@@ -178,9 +186,10 @@ private:
         for (const auto* helper : Scenes::FindAll<Root::GasProduction::GasTankHelperController>()) {
             _taken.insert(helper->gasTankerCarPoint.Get());
             _taken.insert(helper->gasTankPoint.Get());
-            if (Counts(helper->gasTankerCarPoint->GetObject()))
+            if (const auto* holder = HolderOf(*helper->nozzleController);
+                holder && Counts(helper->gasTankerCarPoint->GetObject()))
                 Add("holder", "tanker", GroundDrawnUnder(helper->gasTankerCarPoint->GetObject(), _hidden),
-                    *TriggerOn(helper->nozzleController->Holder()->GetObject()));
+                    *TriggerOn(holder->GetObject()));
             if (Counts(helper->gasTankPoint->GetObject()))
                 Add("tank", SiteOf(helper->gasTank->GetObject()),
                     GroundDrawnUnder(helper->gasTankPoint->GetObject(), _hidden),
