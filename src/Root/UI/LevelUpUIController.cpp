@@ -3,7 +3,6 @@
 #include "Root/Camera/CameraScheduler.h"
 #include "Root/Economy/EconomyManager.h"
 #include "Root/Economy/PriceFormatter.h"
-#include "Root/UI/PopUpTurns.h"
 #include "Root/UI/UiClick.h"
 
 namespace Root::UI {
@@ -15,21 +14,15 @@ constexpr const char* BlockReason = "levelup-ui";
 }
 
 void LevelUpUIController::Show(int level, double moneyCount) {
-    const bool isOffered = _offer.IsOpen() || _isWaiting;
+    const bool isOffered = _offer.IsOffered();
     _level = level;
     _moneyCount = isOffered ? _moneyCount + moneyCount : moneyCount;
     _kept.Keep({_moneyCount, double(level)});
-    if (_offer.IsOpen())
-        Open();
-    else if (!std::exchange(_isWaiting, true))
-        PopUpTurns::Take(*this, [this] {
-            _isWaiting = false;
-            Open();
-        });
+    _offer.OpenInTurn(*this, [this] { Open(); });
 }
 
 void LevelUpUIController::ShowKept() {
-    if (const auto kept = _kept.Find(); kept && !_offer.IsOpen() && !_isWaiting)
+    if (const auto kept = _kept.Find(); kept && !_offer.IsOffered())
         Show(int(kept->detail), kept->amount);
 }
 

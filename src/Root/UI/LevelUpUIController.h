@@ -35,7 +35,6 @@ private:
     KeptOffer _kept{"level_up"};
     double _moneyCount = 0;
     int _level = 0;
-    bool _isWaiting = false;
 };
 
 } // namespace Root::UI

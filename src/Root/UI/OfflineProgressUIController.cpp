@@ -3,7 +3,6 @@
 #include "Root/Economy/EconomyManager.h"
 #include "Root/Economy/PriceFormatter.h"
 #include "Root/Progress/OfflineProgressManager.h"
-#include "Root/UI/PopUpTurns.h"
 #include "Root/UI/UiClick.h"
 #include "TarvexSdk/Metrics/MetricsManager.h"
 
@@ -23,7 +22,7 @@ std::string FormatHours(float hours) {
 void OfflineProgressUIController::Show(double offlineEarnings, float hoursLeft,
                                        std::function<void()> onClose) {
     // A further absence while the offer is open adds to it, and an ad asked for meanwhile pays for all.
-    if (_offer.IsOpen() || _isWaiting) {
+    if (_offer.IsOffered()) {
         offlineEarnings += _moneyCount;
         hoursLeft += _hoursLeft;
     }
@@ -31,18 +30,12 @@ void OfflineProgressUIController::Show(double offlineEarnings, float hoursLeft,
     _moneyCount = offlineEarnings;
     _hoursLeft = hoursLeft;
     _kept.Keep({offlineEarnings, hoursLeft});
-    if (_offer.IsOpen())
-        Open();
-    else if (!std::exchange(_isWaiting, true))
-        PopUpTurns::Take(*this, [this] {
-            _isWaiting = false;
-            Open();
-        });
+    _offer.OpenInTurn(*this, [this] { Open(); });
 }
 
 bool OfflineProgressUIController::ShowKept(std::function<void()> onClose) {
     const auto kept = _kept.Find();
-    if (!kept || _offer.IsOpen() || _isWaiting)
+    if (!kept || _offer.IsOffered())
         return false;
     Show(kept->amount, float(kept->detail), std::move(onClose));
     return true;

@@ -37,7 +37,6 @@ private:
     std::function<void()> _onClose;
     double _moneyCount = 0;
     float _hoursLeft = 0;
-    bool _isWaiting = false;
 };
 
 } // namespace Root::UI

@@ -1,5 +1,6 @@
 #include "Root/UI/RewardOffer.h"
 
+#include "Root/UI/PopUpTurns.h"
 #include "Root/UI/UiClick.h"
 #include "TarvexSdk/Ads/AdsManager.h"
 
@@ -14,6 +15,17 @@ void RewardOffer::Begin() {
     _cancellationTokenSource = {};
     _hasBegun = true;
     SetAdUnderWay(false);
+}
+
+void RewardOffer::OpenInTurn(const Component& owner, std::function<void()> open) {
+    if (IsOpen())
+        return open();
+    if (std::exchange(_isWaiting, true))
+        return;
+    PopUpTurns::Take(owner, [this, open = std::move(open)] {
+        _isWaiting = false;
+        open();
+    });
 }
 
 void RewardOffer::RequestAd(const Object* owner, std::string_view invoker, std::function<void()> onRewarded) {

@@ -17,6 +17,11 @@ public:
     /// Gives up an ad that has not come yet, and drops the answer of one that has.
     void End() { _cancellationTokenSource.Cancel(); }
     bool IsOpen() const { return _hasBegun && !_cancellationTokenSource.Token().IsCancelled(); }
+    /// Open, or waiting for its turn to open.
+    bool IsOffered() const { return IsOpen() || _isWaiting; }
+    /// Runs `open` at once when the offer is open, else when it is the pop-up's turn among the others. Asked
+    /// again while it waits, it still runs once. The owner is the pop-up.
+    void OpenInTurn(const Component& owner, std::function<void()> open);
     /// From the press for an ad until its answer, unless that answer was no reward. The ad's reward is
     /// on its way, so the plain one is not to be had meanwhile.
     bool IsAdUnderWay() const { return _adInProgress; }
@@ -30,6 +35,7 @@ private:
     CancellationTokenSource _cancellationTokenSource;
     bool _hasBegun = false;
     bool _adInProgress = false;
+    bool _isWaiting = false;
 };
 
 } // namespace Root::UI
