@@ -1,5 +1,6 @@
 #include "Engine/Storage/SaveDatabase.h"
 #include "Root/Economy/StoredMoney.h"
+#include "Support/SaveFiles.h"
 #include "Support/TempDirectory.h"
 
 #include <fcntl.h>
@@ -7,7 +8,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,18 +29,6 @@ constexpr int BoughtLevel = 3;
 constexpr const char* PlayAndReport = "wait 31\nreport\n";
 /// The driver's report on the save before it was spoiled.
 Json played;
-
-std::string Bytes(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), {}};
-}
-
-void Execute(const fs::path& file, const std::string& sql) {
-    sqlite3* database = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
-    sqlite3_close(database);
-}
 
 void SetValue(const fs::path& directory, const std::string& key, const std::string& sqlValue) {
     Execute(directory / "save.db", fmt::format("REPLACE INTO prefs VALUES('{}', {})", key, sqlValue));
