@@ -124,8 +124,9 @@ Tank AddTank(SceneObject& parent, Vec3 tankPosition, Vec3 tankerPosition, Settin
     AddProp(site, Models::WrappedFitting(), {}, 10);
     GasTankController& tank = AddTankBody(structure, setting);
 
-    SceneObject& outlet =
-        AddSolid(structure.Area(1, tankerPosition + TankerHolderPlace - tankPosition), {0.9f, 2, 0.7f});
+    // It stands against the tanker, which leaves no gap behind it.
+    SceneObject& outlet = AddSolid(structure.Area(1, tankerPosition + TankerHolderPlace - tankPosition),
+                                   {0.9f, 2, 0.9f}, {0, 0, 0.1f});
     // Its trigger reaches over the stand that shows where to take the nozzle, also while the stand swells.
     auto& holder = AddNozzleHolder(outlet, {}, Models::Fuel::Global, 1.2f, 1.6f + StandFront);
 
