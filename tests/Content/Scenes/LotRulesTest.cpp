@@ -352,8 +352,9 @@ TEST_P(LotRulesTest, EveryMarkIsReachedByWalkingStraightAtItFromTheOpenGround) {
 }
 
 TEST_P(LotRulesTest, TheFuelLoopIsWalkedStraightFromMarkToMarkAtEveryLevel) {
-    // A person aims by eye, a little off, at what the goal arrow points to next: the tanker's stand, the
-    // tank's, the holder that the fuel tutorial asks for, and each pump's holders from its car's side.
+    // A person aims by eye, right at it or a little off, at what the goal arrow points to next: the tanker's
+    // stand, the tank's, the holder that the fuel tutorial asks for, and each pump's holders from its car's
+    // side.
     constexpr float Error = 12;
     Root::Camera::CameraScheduler::Block("test");
     const Rect forecourt{Content::SitePlan::IslandWest, plan.exitRow,
@@ -377,18 +378,31 @@ TEST_P(LotRulesTest, TheFuelLoopIsWalkedStraightFromMarkToMarkAtEveryLevel) {
         const auto tanker = MarkNamed("holder", "tanker");
         const auto tank = MarkNamed("tank", "gas-tank-1");
         const auto holder = MarkNamed("holder", "pump-1 nozzle 1");
+        // Where the first pump was bought, the tank is sold next, and then the tanker's nozzle is taken.
+        if (const auto tankOnSale = MarkNamed("buy", "gas-tank-1")) {
+            const auto* first =
+                FirstWhere(Scenes::FindAll<GasPumpController>(), [](auto* p) { return p->number == 1; });
+            const auto& pile = *first->moneyProducer;
+            for (const float aim : {-Error, 0.f, Error}) {
+                EXPECT_TRUE(WalksInto(*tankOnSale, OnGround(pile.Position()), aim))
+                    << "to the tank's sale " << aim;
+                if (tanker)
+                    EXPECT_TRUE(WalksInto(*tanker, Drive::MiddleOf(tankOnSale->drawn), aim))
+                        << "to the tanker " << aim;
+            }
+        }
         if (tanker && tank)
-            for (const float aim : {-Error, Error})
+            for (const float aim : {-Error, 0.f, Error})
                 EXPECT_TRUE(WalksInto(*tank, Drive::MiddleOf(tanker->drawn), aim)) << "to the tank " << aim;
         if (tank && holder)
-            for (const float aim : {-Error, Error})
+            for (const float aim : {-Error, 0.f, Error})
                 EXPECT_TRUE(WalksInto(*holder, Drive::MiddleOf(tank->drawn), aim)) << "to the pump " << aim;
         for (const auto* pump : Scenes::FindAll<GasPumpController>()) {
             // Beside the car, level with its fuel hole.
             const Vec3 hole = pump->carPosition->ToWorld(Flat(Content::Models::CarFuelHolePoint));
             for (std::size_t i = 0; i < pump->nozzleHolders.size(); ++i) {
                 const auto mark = MarkNamed("holder", fmt::format("pump-{} nozzle {}", pump->number, i + 1));
-                for (const float aim : {-Error, Error})
+                for (const float aim : {-Error, 0.f, Error})
                     EXPECT_TRUE(mark && WalksInto(*mark, OnGround(hole) + Vec2{0, 0.5f}, aim))
                         << "from the car to pump " << pump->number << " nozzle " << i + 1 << " " << aim;
             }
