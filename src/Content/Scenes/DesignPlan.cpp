@@ -27,8 +27,9 @@ SitePlan Site() {
                   {-28.5f, 42.5f},
                   {4, 42.5f}},
         .playerStart = {-0.4f, 0, 7.3f},
-        .tank = {-3.7f, 0, 11},
-        .tanker = {1.95f, 0, 11.1f},
+        .tank = {-3.9f, 0, 7.8f},
+        .tanker = {1.95f, 0, 11.9f},
+        .plazaCrossingRow = 5.2f,
     };
 }
 

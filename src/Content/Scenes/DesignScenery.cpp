@@ -36,11 +36,13 @@ std::vector<Prop> StreetFurniture() {
         {RoadSign(RoadSignKind::Arrow), {13, 15}},
         {RoadSign(RoadSignKind::Warning), {13, -8}},
         {RoadSign(RoadSignKind::NoEntry), {3.6f, -37.8f}},
-        {OilDrum(0), {-4.9f, 3.6f}, 0, Solid},
-        {TyreStack(), {-4.3f, 2.9f}, 0, Solid},
+        // Beside the air pump, in the corner behind the tank.
+        {TyreStack(), {-5.2f, 12.3f}, 0, Solid},
+        {OilDrum(0), {-4.52f, 12.2f}, 0, Solid},
 
+        // End to end, with no gap between them.
         {Planter(Country), {4.45f, 7.4f}, 90, Solid},
-        {Planter(Country), {4.45f, 5.4f}, 90, Solid},
+        {Planter(Country), {4.45f, 5.6f}, 90, Solid},
         {Hydrant(), {-10.4f, 2.5f}, 0, Solid},
         {Bench(), {-12.2f, -16}, -90, Solid},
         {Planter(Country), {-12.2f, -19}, 90, Solid},

@@ -73,7 +73,7 @@ std::vector<Rect> CrossingsOf(const SitePlan& plan) {
     const auto crossingAt = [](float z) {
         return Rect{SitePlan::PavementEast, z - CrossingWidth / 2, SitePlan::LaneWidth, CrossingWidth};
     };
-    std::vector<Rect> crossings{crossingAt(plan.Plaza().Center().y)};
+    std::vector<Rect> crossings{crossingAt(plan.plazaCrossingRow)};
     for (const float row : plan.ParkingRows())
         crossings.push_back(crossingAt(row + SitePlan::ParkingIslandOffset));
     return crossings;

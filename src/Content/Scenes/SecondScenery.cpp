@@ -38,8 +38,9 @@ std::vector<Prop> StreetFurniture() {
         {PalmTree(), {-27.5f, 48.6f}, 120},
         {RoadSign(RoadSignKind::Parking), {-11.2f, 40.6f}},
         {RoadSign(RoadSignKind::NoEntry), {3.6f, -25.8f}},
-        {OilDrum(1), {-4.9f, 3.6f}, 0, Solid},
-        {OilDrum(0), {-4.2f, 2.8f}, 0, Solid},
+        // Beside the air pump, in the corner behind the tank.
+        {OilDrum(1), {-5.25f, 12.2f}, 0, Solid},
+        {OilDrum(0), {-4.55f, 12.25f}, 0, Solid},
 
         {Hydrant(), {-10.4f, 2.5f}, 0, Solid},
         {Bench(), {-12.2f, -12}, -90, Solid},

@@ -61,6 +61,8 @@ struct SitePlan {
     Vec3 playerStart{0};
     Vec3 tank{0};
     Vec3 tanker{0};
+    /// Where people cross the aisle to the plaza: clear of the tank, whose stand it leads to.
+    float plazaCrossingRow = 0;
 
     std::vector<float> ParkingRows() const;
     /// The smallest rectangle around the fence.

@@ -24,11 +24,18 @@ const Vec3 PumpPlace{0, 0, 3.55f};
 const Vec3 MoneyPlace{3.1f, 0, 2.95f};
 /// From the tank.
 const Vec3 InletPlace{0, 0, -2.4f};
-const Vec3 TankBuyPlace{-0.8f, 0, -4.5f};
+const Vec3 TankBuyPlace{4.4f, 0, -1.4f};
 /// Small enough to leave a gap between it and the tank.
 constexpr float TankerScale = 0.86f;
 /// From the tanker.
 const Vec3 TankerHolderPlace{-0.8f, 0, -1.55f};
+
+/// How far a pump holder's trigger reaches towards the car. Seen from the camera, a person's body covers
+/// the pad before them while their feet are still a step short of it, on the car's side; the trigger meets
+/// them there, and still ends before the fuel hole's.
+constexpr float HolderFront = 1.25f;
+/// A stand's trigger reaches as far to the south, the side from which the camera sees it.
+constexpr float StandFront = 0.45f;
 
 /// Off the display's face, towards the eye.
 constexpr float OnDisplay = -0.02f;
@@ -58,7 +65,7 @@ void AddHolders(GasPumpController& pump, const std::vector<Models::Fuel>& fuels)
     const float reach = count < 3 ? 0.8f : 0.25f;
     for (const Models::Fuel fuel : fuels) {
         const Vec3 place = Models::PumpHolderPoint(int(pump.nozzleHolders.size()), count);
-        auto& holder = AddNozzleHolder(pump.GetObject(), place, fuel, reach);
+        auto& holder = AddNozzleHolder(pump.GetObject(), place, fuel, reach, HolderFront);
         pump.nozzleHolders.emplace_back(holder);
         // On the ground before the island, within the reach of the holder's trigger.
         Models::AddFlatModel(holder.GetObject(), Models::HolderPad(), {0, -place.y, -0.75f},
@@ -72,8 +79,9 @@ GasTankController& AddTankBody(Structure& structure, Setting setting) {
     Models::AddModel(structure.AreaOnlyAt(2), Models::StationTank(setting, 2));
     Models::AddModel(structure.Area(3), Models::StationTank(setting, 3));
 
-    // Over the stand before the inlet, also while it swells.
-    SceneObject& inlet = AddTrigger(body.AddChild("Tank"), {1.4f, 1.4f}, InletPlace + Vec3(0, 0, 0.1f));
+    // Over the stand before the inlet, also while it swells, and up to the tank.
+    SceneObject& inlet = AddTrigger(body.AddChild("Tank"), {1.4f, 1.4f + StandFront},
+                                    InletPlace + Vec3(0, 0, 0.1f - StandFront / 2));
     auto& tank = inlet.Add<GasTankController>();
     tank.nozzlePosition = inlet.AddChild("NozzlePoint", Models::TankNozzlePoint, Models::TankNozzleAngles);
     tank.arrowPosition = inlet.AddChild("ArrowPoint", InletPlace);
@@ -116,10 +124,11 @@ Tank AddTank(SceneObject& parent, Vec3 tankPosition, Vec3 tankerPosition, Settin
     AddProp(site, Models::WrappedFitting(), {}, 10);
     GasTankController& tank = AddTankBody(structure, setting);
 
-    SceneObject& outlet =
-        AddSolid(structure.Area(1, tankerPosition + TankerHolderPlace - tankPosition), {0.9f, 2, 0.7f});
+    // It stands against the tanker, which leaves no gap behind it.
+    SceneObject& outlet = AddSolid(structure.Area(1, tankerPosition + TankerHolderPlace - tankPosition),
+                                   {0.9f, 2, 0.9f}, {0, 0, 0.1f});
     // Its trigger reaches over the stand that shows where to take the nozzle, also while the stand swells.
-    auto& holder = AddNozzleHolder(outlet, {}, Models::Fuel::Global, 1.2f, 1.6f);
+    auto& holder = AddNozzleHolder(outlet, {}, Models::Fuel::Global, 1.2f, 1.6f + StandFront);
 
     auto& helper = outlet.Add<GasTankHelperController>();
     helper.nozzleController = holder.nozzle;

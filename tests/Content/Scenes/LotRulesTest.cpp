@@ -21,6 +21,7 @@
 #include "Root/Production/StackerController.h"
 #include "Root/Production/TrashController.h"
 #include "Root/Production/WarehouseManufacturerController.h"
+#include "Root/Progress/LevelsManager.h"
 #include "Root/Progress/MapsManager.h"
 #include "Root/ShopProduction/Store/ProductTableController.h"
 #include "Root/StructureUpgrades/BuyPointController.h"
@@ -218,6 +219,48 @@ protected:
         EXPECT_TRUE(isWideEnough) << "no way to it wider than one direction";
     }
 
+    /// A car stands at every pump that is bought, as a box of a car's size, until the list is dropped.
+    static std::vector<Ref<SceneObject>> StandCarsAtPumps() {
+        std::vector<Ref<SceneObject>> cars;
+        for (const auto* pump : Scenes::FindAll<GasPumpController>()) {
+            SceneObject& car =
+                Scenes::Root().AddChild("Car", pump->carPosition->Position(), pump->carPosition->Euler());
+            car.Add<Collider>().SetBox(Content::Models::CarSize, Axis::Up * (Content::Models::CarSize.y / 2));
+            cars.emplace_back(car);
+        }
+        return cars;
+    }
+
+    static std::optional<Drive::Mark> MarkNamed(std::string_view kind, std::string_view name) {
+        for (Drive::Mark& mark : Drive::SurveyMarks(Drive::Hidden::Include))
+            if (mark.kind == kind && mark.name == name)
+                return std::move(mark);
+        return std::nullopt;
+    }
+
+    /// Solids of the forecourt that stand so close that the character fits between them only just, or not
+    /// at all: a gap that catches a person who aims past. Cars at the pumps come and go, and are left out.
+    static std::vector<std::string> NarrowGapsOnTheForecourt(const Rect& forecourt) {
+        constexpr float Enough = 2 * PlayerRadius + 0.6f;
+        std::vector<const Collider*> solids;
+        for (const Collider* collider : Physics::AllColliders())
+            if (!collider->IsTrigger() && !collider->HasTag(Root::Tags::Player) && collider->IsEnabled() &&
+                collider->GetObject().Name() != "Car" && collider->Bounds().max.y > 0.3f &&
+                collider->Bounds().min.x < forecourt.Max().x && collider->Bounds().max.x > forecourt.x &&
+                collider->Bounds().min.z < forecourt.Max().y && collider->Bounds().max.z > forecourt.y)
+                solids.push_back(collider);
+        std::vector<std::string> narrow;
+        for (std::size_t i = 0; i < solids.size(); ++i)
+            for (std::size_t j = i + 1; j < solids.size(); ++j)
+                if (const float gap = GapBetween(solids[i]->WorldVolume(), solids[j]->WorldVolume()).distance;
+                    gap > 0.02f && gap < Enough)
+                    narrow.push_back(fmt::format("{} at {:.2f}, {:.2f} and {} at {:.2f}, {:.2f}: {:.2f}",
+                                                 solids[i]->GetObject().Name(), solids[i]->Position().x,
+                                                 solids[i]->Position().z, solids[j]->GetObject().Name(),
+                                                 solids[j]->Position().x, solids[j]->Position().z, gap));
+        return narrow;
+    }
+
     template <class T>
     static std::size_t CountIn(std::string_view structureId) {
         const auto isIt = [&](const Site* site) { return site->structureId == structureId; };
@@ -306,6 +349,78 @@ TEST_P(LotRulesTest, EveryMarkIsReachedByWalkingStraightAtItFromTheOpenGround) {
     Play("wait 0.1");
     for (const std::string_view kind : {"holder", "tank", "stand", "zone", "bin", "pickup", "drop", "island"})
         checkNew(kind);
+}
+
+TEST_P(LotRulesTest, TheFuelLoopIsWalkedStraightFromMarkToMarkAtEveryLevel) {
+    // A person aims by eye, right at it or a little off, at what the goal arrow points to next: the tanker's
+    // stand, the tank's, the holder that the fuel tutorial asks for, and each pump's holders from its car's
+    // side.
+    constexpr float Error = 12;
+    Root::Camera::CameraScheduler::Block("test");
+    const Rect forecourt{Content::SitePlan::IslandWest, plan.exitRow,
+                         Content::SitePlan::IslandEast - Content::SitePlan::IslandWest,
+                         plan.entranceRow - plan.exitRow};
+    const auto walkTheLoop = [&](std::string_view when) {
+        SCOPED_TRACE(when);
+        const auto cars = StandCarsAtPumps();
+        Play("wait 0.1");
+        for (const std::string& gap : NarrowGapsOnTheForecourt(forecourt))
+            ADD_FAILURE() << "a narrow gap between " << gap;
+        // From the camera, a body a step short of a mark on the side it comes from already covers it.
+        for (const Drive::Mark& mark : Drive::SurveyMarks(Drive::Hidden::Include))
+            if (mark.kind == "holder" || mark.kind == "tank") {
+                float worst = 0;
+                for (const Vec2& point : mark.drawn)
+                    worst =
+                        std::max(worst, Drive::DistanceOutside(mark.trigger, point + Vec2{0, -PlayerRadius}));
+                EXPECT_LE(worst, Drive::PlayerReach() + 0.01f) << mark.name << " is seen covered short of it";
+            }
+        const auto tanker = MarkNamed("holder", "tanker");
+        const auto tank = MarkNamed("tank", "gas-tank-1");
+        const auto holder = MarkNamed("holder", "pump-1 nozzle 1");
+        // Where the first pump was bought, the tank is sold next, and then the tanker's nozzle is taken.
+        if (const auto tankOnSale = MarkNamed("buy", "gas-tank-1")) {
+            const auto* first =
+                FirstWhere(Scenes::FindAll<GasPumpController>(), [](auto* p) { return p->number == 1; });
+            const auto& pile = *first->moneyProducer;
+            for (const float aim : {-Error, 0.f, Error}) {
+                EXPECT_TRUE(WalksInto(*tankOnSale, OnGround(pile.Position()), aim))
+                    << "to the tank's sale " << aim;
+                if (tanker)
+                    EXPECT_TRUE(WalksInto(*tanker, Drive::MiddleOf(tankOnSale->drawn), aim))
+                        << "to the tanker " << aim;
+            }
+        }
+        if (tanker && tank)
+            for (const float aim : {-Error, 0.f, Error})
+                EXPECT_TRUE(WalksInto(*tank, Drive::MiddleOf(tanker->drawn), aim)) << "to the tank " << aim;
+        if (tank && holder)
+            for (const float aim : {-Error, 0.f, Error})
+                EXPECT_TRUE(WalksInto(*holder, Drive::MiddleOf(tank->drawn), aim)) << "to the pump " << aim;
+        for (const auto* pump : Scenes::FindAll<GasPumpController>()) {
+            // Beside the car, level with its fuel hole.
+            const Vec3 hole = pump->carPosition->ToWorld(Flat(Content::Models::CarFuelHolePoint));
+            for (std::size_t i = 0; i < pump->nozzleHolders.size(); ++i) {
+                const auto mark = MarkNamed("holder", fmt::format("pump-{} nozzle {}", pump->number, i + 1));
+                for (const float aim : {-Error, 0.f, Error})
+                    EXPECT_TRUE(mark && WalksInto(*mark, OnGround(hole) + Vec2{0, 0.5f}, aim))
+                        << "from the car to pump " << pump->number << " nozzle " << i + 1 << " " << aim;
+            }
+        }
+        for (const auto& car : cars)
+            car->Destroy();
+        Play("wait 0.1");
+    };
+    walkTheLoop("the start");
+    int level = Root::Progress::LevelsManager::GetCurrentLevel();
+    BuyAll([&](const Site& site, const BuyPointController&) {
+        const bool isFuel = site.structureId.starts_with("pump-") || site.structureId == "gas-tank-1";
+        if (isFuel || Root::Progress::LevelsManager::GetCurrentLevel() != level)
+            walkTheLoop(fmt::format("{} {} at level {}", site.structureId,
+                                    site.ProductionStructure()->CurrentLevel,
+                                    Root::Progress::LevelsManager::GetCurrentLevel()));
+        level = Root::Progress::LevelsManager::GetCurrentLevel();
+    });
 }
 
 TEST_P(LotRulesTest, AFullQueueLeavesAWayRoundItsTill) {
