@@ -1,4 +1,5 @@
 #include "Engine/Canvas/Button.h"
+#include "Engine/Canvas/CanvasGroup.h"
 #include "Engine/Graphics/Camera.h"
 #include "Root/Train/IBaseTrainController.h"
 #include "Root/UI/SceneUI/TargetDirectionUIController.h"
@@ -21,6 +22,13 @@ bool Covers(const Rect& a, const Rect& b) {
     const Vec2 least = glm::max(glm::max(a.Min(), b.Min()), Vec2(0));
     const Vec2 most = glm::min(glm::min(a.Max(), b.Max()), ScreenSize());
     return most.x - least.x > 1 && most.y - least.y > 1;
+}
+
+bool IsWhollyOnScreen(const Rect& element) {
+    constexpr float Slack = 1;
+    return element.x >= -Slack && element.y >= -Slack &&
+           element.x + element.width <= ScreenSize().x + Slack &&
+           element.y + element.height <= ScreenSize().y + Slack;
 }
 
 SceneObject* Named(std::string_view name) {
@@ -53,11 +61,22 @@ std::vector<Rect> GoalOnScreen() {
     return parts;
 }
 
-/// The buttons and badges that stay on the screen during play, by name.
-std::vector<std::pair<std::string, Rect>> HudOnScreen() {
+/// Whether a player sees it: it is shown, and not faded out.
+bool IsSeen(const SceneObject& element) {
+    if (!element.IsActive())
+        return false;
+    for (const SceneObject* object = &element; object; object = object->Parent())
+        if (const auto* group = object->Find<CanvasGroup>(); group && group->alpha <= 0)
+            return false;
+    return true;
+}
+
+/// The buttons and badges that a player sees during play, by name: each offer, or the two lists of them, in
+/// which new offers slide in from the edge.
+std::vector<std::pair<std::string, Rect>> HudOnScreen(bool eachOffer) {
     std::vector<std::pair<std::string, Rect>> elements;
     const auto add = [&](const SceneObject* element) {
-        if (element && element->IsActive())
+        if (element && IsSeen(*element))
             elements.emplace_back(element->Name(), element->Get<RectTransform>().ScreenBounds());
     };
     add(Named("Wallet"));
@@ -66,9 +85,11 @@ std::vector<std::pair<std::string, Rect>> HudOnScreen() {
         for (const Button* button : hud->FindAllInChildren<Button>())
             add(&button->GetObject());
     for (const char* list : {"Boosts", "Notifications"})
-        if (const SceneObject* offers = Named(list))
+        if (const SceneObject* offers = Named(list); offers && eachOffer)
             for (const SceneObject* offer : offers->Children())
                 add(offer);
+        else
+            add(offers);
     return elements;
 }
 
@@ -100,21 +121,24 @@ protected:
     }
 };
 
-TEST_P(GoalInSightTest, NoButtonOrBadgeCoversTheGoalAlongTheTutorials) {
+TEST_P(GoalInSightTest, ButtonsAndBadgesStayWholeOnTheScreenAndOffTheGoalAlongTheTutorials) {
     const App::PixelSize size = GetParam();
     const TempDirectory freshSave;
     options.dataDirectory = freshSave.Path();
     options.size = size;
     Launch();
-    std::vector<std::string> covered;
+    std::vector<std::string> covered, cut;
     driver->afterFrame.AddDetached([&] {
-        if (!Camera::Main() || covered.size() >= 5)
+        if (!Camera::Main() || covered.size() + cut.size() >= 5)
             return;
         const std::vector<Rect> goal = GoalOnScreen();
-        for (const auto& [name, element] : HudOnScreen())
+        for (const auto& [name, element] : HudOnScreen(true))
             if (std::ranges::any_of(goal, [&](const Rect& part) { return Covers(element, part); }))
                 covered.push_back(fmt::format("{} at {:.1f} s: {}", name, Clock::Time(),
                                               TargetDirectionUIController::Find()->ChosenTarget()->Text));
+        for (const auto& [name, element] : HudOnScreen(false))
+            if (!IsWhollyOnScreen(element))
+                cut.push_back(fmt::format("{} at {:.1f} s", name, Clock::Time()));
     });
     std::set<std::string> goals;
     int walks = 0;
@@ -129,6 +153,7 @@ TEST_P(GoalInSightTest, NoButtonOrBadgeCoversTheGoalAlongTheTutorials) {
     EXPECT_GE(goals.size(), 10u) << shape;
     EXPECT_GE(walks, 60) << shape;
     EXPECT_THAT(covered, testing::IsEmpty()) << shape;
+    EXPECT_THAT(cut, testing::IsEmpty()) << shape;
 }
 
 // 9:16, 9:19.5 and 3:4.

@@ -12,6 +12,7 @@
 #include "Content/Screens/UpgradesPanel.h"
 #include "Content/Screens/Widgets.h"
 #include "Engine/Canvas/Canvas.h"
+#include "Root/Train/GoalLabelUIController.h"
 #include "Root/UI/AdNotificationsUIController.h"
 #include "Root/UI/GoalClearanceUIController.h"
 #include "Root/UI/InGameUIController.h"
@@ -22,7 +23,8 @@ namespace Content::Screens {
 
 namespace {
 
-/// The buttons go to the right, the offers to the left, and the top row up.
+/// The buttons and the offers slide across and the top row up or down: the buttons to the right and the
+/// offers to the left when either way is as near.
 void KeepClearOfTheGoal(SceneObject& mainUi) {
     using namespace Root::UI;
     const Vec2 right{1, 0}, left{-1, 0}, up{0, 1};
@@ -30,6 +32,7 @@ void KeepClearOfTheGoal(SceneObject& mainUi) {
     const auto add = [&](const SceneObject& element, Vec2 away) {
         clearance.elements.push_back({element.Get<RectTransform>(), away});
     };
+    clearance.goalLabel = mainUi.FindInChildren<Root::Train::GoalLabelUIController>()->goalLabel;
     const auto& hud = *mainUi.FindInChildren<InGameUIController>();
     for (const Ref<Button>& button :
          {hud.settingsButton, hud.compassButton, hud.upgradesButton, hud.dailyMissionsButton, hud.mapButton})

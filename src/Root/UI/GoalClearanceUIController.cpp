@@ -4,6 +4,7 @@
 #include "Engine/Graphics/Camera.h"
 #include "Root/Camera/CameraManager.h"
 #include "Root/UI/SceneUI/TargetDirectionUIController.h"
+#include "Root/UI/SlideRoom.h"
 
 namespace Root::UI {
 
@@ -12,12 +13,8 @@ namespace {
 constexpr double ReturnDelay = 0.4;
 constexpr double MeasureSeconds = 0.1;
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
-Rect Grown(const Rect& rect, float by) {
-    return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by};
+Rect Grown(const Rect& rect, Vec2 by) {
+    return Rect::At(rect.Min() - by, rect.Size() + 2.f * by);
 }
 
 /// The box on the screen around a square of ground and what stands on it, up to the target's height. None
@@ -37,11 +34,47 @@ std::optional<Rect> SeenAround(Vec3 target, float radius) {
     return Rect::At(least, most - least);
 }
 
+/// Where an object of the canvas is at its full size, leaving out the springs and pulses of its own scale,
+/// and the screen pixels to a unit of its parent.
+std::pair<Rect, float> FullSize(const SceneObject& object) {
+    const Placement place = Placement::Of(object);
+    const Rect bounds = place.toScreen.Around(place.rect);
+    const Vec2 own = Vec2(object.LocalScale());
+    if (own.x <= 0 || own.y <= 0 || place.rect.width <= 0)
+        return {bounds, 0};
+    const Vec2 pivot = place.toScreen.origin;
+    const Rect full = Rect::At(pivot + (bounds.Min() - pivot) / own, bounds.Size() / own);
+    return {full, full.width / place.rect.width};
+}
+
+/// A rectangle seen along an element's line, in pixels: `along` grows the way that it goes aside, and
+/// `across` is the other axis.
+struct OnLine {
+    float along0, along1, across0, across1;
+
+    OnLine(const Rect& rect, Vec2 away) {
+        const int axis = away.x != 0 ? 0 : 1;
+        const float sign = away[axis] > 0 ? 1.f : -1.f;
+        const float from = rect.Min()[axis] * sign, to = rect.Max()[axis] * sign;
+        along0 = std::min(from, to);
+        along1 = std::max(from, to);
+        across0 = rect.Min()[1 - axis];
+        across1 = rect.Max()[1 - axis];
+    }
+
+    /// Whether sliding along the line can bring the two together.
+    bool CanMeet(const OnLine& other) const { return across0 < other.across1 && other.across0 < across1; }
+};
+
 } // namespace
 
 void GoalClearanceUIController::Start() {
-    for (const WrappedElement& element : elements)
-        _moved.push_back({element.rect->AnchoredPosition(), 0});
+    for (const WrappedElement& element : elements) {
+        SceneObject& object = element.rect->GetObject();
+        CanvasGroup* group = object.Find<CanvasGroup>();
+        _moved.push_back(
+            {.home = element.rect->AnchoredPosition(), .group = group ? *group : object.Add<CanvasGroup>()});
+    }
     Camera::CameraManager::CameraUpdatePositionEvent().Add(this, &GoalClearanceUIController::Clear);
 }
 
@@ -63,30 +96,35 @@ std::vector<Rect> GoalClearanceUIController::GoalFootprint() const {
 }
 
 void GoalClearanceUIController::Clear() {
-    const std::vector<Rect> footprint = GoalFootprint();
-    if (footprint.empty() && std::ranges::all_of(_moved, [](const Moved& moved) { return moved.shift == 0; }))
+    std::vector<Rect> goal = GoalFootprint();
+    const auto isAtHome = [](const Moved& moved) { return moved.shift == 0 && !moved.isHidden; };
+    if (goal.empty() && std::ranges::all_of(_moved, isAtHome))
         return;
+    for (Rect& part : goal)
+        part = Grown(part, Vec2(gap));
+    for (std::size_t i = 0; i < elements.size() && i < _moved.size(); ++i)
+        if (elements[i].rect && elements[i].rect->GetObject().IsActive())
+            Measure(elements[i], _moved[i]);
+    MeasureGoalText();
     for (std::size_t i = 0; i < elements.size() && i < _moved.size(); ++i) {
         const WrappedElement& element = elements[i];
         Moved& moved = _moved[i];
         if (!element.rect)
             continue;
-        float wanted = 0;
-        if (element.rect->GetObject().IsActive() && !footprint.empty()) {
-            Measure(element, moved);
-            for (const Rect& part : footprint)
-                wanted = std::max(wanted, ShiftFor(element, moved, part));
+        if (!IsShown(i)) {
+            // What is not shown, or takes no room, as an empty list, waits at home in sight for when it is.
+            if (!isAtHome(moved))
+                Place(element, moved, 0), Hide(moved, false);
+            continue;
         }
-        const float before = moved.shift;
-        // It waits a moment before it comes back, so that a goal that passes by does not make it flicker.
-        moved.clearSeconds = wanted >= moved.shift ? 0 : moved.clearSeconds + Clock::Delta();
-        if (wanted >= moved.shift)
-            moved.shift = wanted;
-        else if (moved.clearSeconds > ReturnDelay)
-            moved.shift = MoveTowards(moved.shift, wanted, returnSpeed * Clock::Delta());
-        if (moved.shift != before)
-            element.rect->SetAnchoredPosition(moved.home + element.away * moved.shift);
+        Follow(element, moved, RoomFor(i, goal));
     }
+}
+
+bool GoalClearanceUIController::IsShown(std::size_t index) const {
+    const Moved& moved = _moved[index];
+    return elements[index].rect && elements[index].rect->GetObject().IsActive() && moved.scale > 0 &&
+           moved.homeBounds.width > 0 && moved.homeBounds.height > 0;
 }
 
 void GoalClearanceUIController::Measure(const WrappedElement& element, Moved& moved) const {
@@ -94,31 +132,106 @@ void GoalClearanceUIController::Measure(const WrappedElement& element, Moved& mo
     if (Clock::Time() - moved.measuredAt < MeasureSeconds)
         return;
     moved.measuredAt = Clock::Time();
-    const Placement place = Placement::Of(element.rect->GetObject());
-    const Rect bounds = place.toScreen.Around(place.rect);
-    moved.scale = place.rect.width > 0 ? bounds.width / place.rect.width : 0;
+    const auto [bounds, scale] = FullSize(element.rect->GetObject());
+    moved.scale = scale;
     moved.homeBounds = bounds;
-    moved.homeBounds.x -= element.away.x * moved.shift * moved.scale;
-    moved.homeBounds.y -= element.away.y * moved.shift * moved.scale;
+    moved.homeBounds.x -= element.away.x * moved.shift;
+    moved.homeBounds.y -= element.away.y * moved.shift;
 }
 
-float GoalClearanceUIController::ShiftFor(const WrappedElement& element, const Moved& moved,
-                                          const Rect& footprint) const {
-    const Rect& home = moved.homeBounds;
-    if (moved.scale <= 0 || home.width <= 0 || home.height <= 0)
-        return 0;
-    const Rect goal = Grown(footprint, gap);
-    if (!Overlap(home, goal))
-        return 0;
-    const Rect screen = ScreenRect();
-    float pixels = 0;
-    if (element.away.x > 0)
-        pixels = std::min(goal.x + goal.width - home.x, screen.width - home.x);
-    else if (element.away.x < 0)
-        pixels = std::min(home.x + home.width - goal.x, home.x + home.width);
+void GoalClearanceUIController::MeasureGoalText() {
+    if (Clock::Time() - _textMeasuredAt < MeasureSeconds)
+        return;
+    _textMeasuredAt = Clock::Time();
+    _text.reset();
+    if (!goalLabel || !goalLabel->GetObject().IsActive() || goalLabel->GetText().empty())
+        return;
+    const auto [text, scale] = FullSize(goalLabel->GetObject());
+    const Vec2 plate = goalLabel->plate ? goalLabel->plate->padding * scale : Vec2(0);
+    _text = Grown(text, plate + gap);
+}
+
+SlideRoom GoalClearanceUIController::RoomFor(std::size_t index, const std::vector<Rect>& goal) const {
+    const Vec2 away = elements[index].away;
+    const OnLine home(_moved[index].homeBounds, away);
+    const OnLine screen(ScreenRect(), away);
+    float least = screen.along0 - home.along0, most = screen.along1 - home.along1;
+    // It never jumps over another element, nor over the goal's text.
+    const auto keepBefore = [&](const Rect& rect) {
+        const OnLine other(rect, away);
+        if (!home.CanMeet(other))
+            return;
+        if (other.along0 >= home.along1)
+            most = std::min(most, other.along0 - home.along1);
+        else if (other.along1 <= home.along0)
+            least = std::max(least, other.along1 - home.along0);
+    };
+    for (std::size_t i = 0; i < elements.size() && i < _moved.size(); ++i)
+        if (i != index && IsShown(i))
+            keepBefore(_moved[i].homeBounds);
+    if (_text)
+        keepBefore(*_text);
+
+    SlideRoom room(least, most);
+    for (const Rect& part : goal) {
+        const OnLine other(part, away);
+        if (home.CanMeet(other))
+            room.Block(other.along0 - home.along1, other.along1 - home.along0);
+    }
+    return room;
+}
+
+void GoalClearanceUIController::Follow(const WrappedElement& element, Moved& moved, const SlideRoom& room) {
+    const std::optional<float> nearHome = room.Nearest(0);
+    if (!nearHome) {
+        moved.clearSeconds = 0;
+        return Hide(moved, true);
+    }
+    if (moved.isHidden) {
+        // Out of sight, it waits a moment before it comes back, so that a goal that passes by does not make
+        // it flicker.
+        moved.clearSeconds += Clock::Delta();
+        if (moved.clearSeconds > ReturnDelay)
+            Place(element, moved, *nearHome), Hide(moved, false);
+        return;
+    }
+    if (!room.Joins(moved.shift, moved.shift)) {
+        // A place that now covers the goal is left at once, for the nearest free one.
+        moved.clearSeconds = 0;
+        return Place(element, moved, *room.Nearest(moved.shift));
+    }
+    if (*nearHome == moved.shift) {
+        moved.clearSeconds = 0;
+        return;
+    }
+    moved.clearSeconds += Clock::Delta();
+    if (moved.clearSeconds <= ReturnDelay)
+        return;
+    // On the way home it never slides across the goal: where the goal lies between, it jumps at once.
+    if (room.Joins(moved.shift, *nearHome))
+        Place(element, moved,
+              MoveTowards(moved.shift, *nearHome, returnSpeed * moved.scale * Clock::Delta()));
     else
-        pixels = std::min(goal.y + goal.height - home.y, screen.height - home.y);
-    return std::max(pixels, 0.f) / moved.scale;
+        Place(element, moved, *nearHome);
+}
+
+void GoalClearanceUIController::Place(const WrappedElement& element, Moved& moved, float shift) const {
+    if (shift == moved.shift)
+        return;
+    moved.shift = shift;
+    element.rect->SetAnchoredPosition(moved.home +
+                                      element.away * (moved.scale > 0 ? shift / moved.scale : 0));
+}
+
+void GoalClearanceUIController::Hide(Moved& moved, bool isHidden) const {
+    if (std::exchange(moved.isHidden, isHidden) == isHidden || !moved.group)
+        return;
+    Tweens::Kill(*moved.group);
+    moved.group->takesPresses = !isHidden;
+    if (isHidden)
+        moved.group->alpha = 0;
+    else
+        moved.group->Fade(1, fadeInSeconds);
 }
 
 } // namespace Root::UI

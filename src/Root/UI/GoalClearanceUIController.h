@@ -1,28 +1,39 @@
 #pragma once
 
-#include "Engine/Canvas/RectTransform.h"
+#include "Engine/Canvas/CanvasGroup.h"
+#include "Engine/Canvas/Label.h"
 #include "Root/Prelude.h"
 
 namespace Root::UI {
 
+class SlideRoom;
+
 /// Moves the buttons and badges of the screen aside while they would cover the goal: its arrow, or its target
-/// with the mark on the ground around it. They go at once, and come back smoothly when the goal leaves them
-/// free. The goal itself is never moved.
+/// with the mark on the ground around it. An element slides along its line to the nearest place that leaves
+/// the goal free, staying whole on the screen and off the homes of the others and the goal's text; where
+/// there is no such place, it steps out of sight and takes no touches until there is one. It goes at once,
+/// and comes back after a moment: smoothly, or at once where the way back would cross the goal. The goal
+/// itself is never moved.
 class GoalClearanceUIController : public Component {
 public:
     struct WrappedElement {
         Ref<RectTransform> rect;
-        /// The way that it goes aside, in canvas units: (1, 0) to the right, (-1, 0) to the left, (0, 1) up.
+        /// The line that it slides along, in canvas units, and the way that it takes when both are as near:
+        /// (1, 0) to the right, (-1, 0) to the left, (0, 1) up, (0, -1) down.
         Vec2 away{1, 0};
     };
 
     std::vector<WrappedElement> elements;
+    /// The goal's text, which no element slides onto or across.
+    Ref<Label> goalLabel;
     /// Half the side of the square of ground that the goal's mark takes around its target.
     float markRadius = 1.2f;
     /// Screen pixels kept free around the goal.
     float gap = 12;
     /// Canvas units a second on the way back.
     float returnSpeed = 1500;
+    /// Seconds that an element takes to come back into sight.
+    float fadeInSeconds = 0.2f;
 
     /// What the goal takes of the screen now, in pixels from the bottom left: the mark, and the arrow while
     /// it shows. Nothing without a goal.
@@ -31,9 +42,12 @@ public:
 private:
     struct Moved {
         Vec2 home{0};
+        /// Along the way that it goes aside, in screen pixels.
         float shift = 0;
+        bool isHidden = false;
         double clearSeconds = 0;
-        /// Where it would be without the shift, in screen pixels, and the pixels to a canvas unit.
+        Ref<CanvasGroup> group;
+        /// Where it is at home and full size, in screen pixels, and the pixels to a canvas unit.
         Rect homeBounds;
         float scale = 0;
         double measuredAt = -INFINITY;
@@ -41,11 +55,23 @@ private:
 
     void Start() override;
     void Clear();
-    /// How far the element has to go aside, in canvas units, to leave the footprint free.
+    /// Whether the element is active and takes some room, as it was last measured.
+    bool IsShown(std::size_t index) const;
+    /// Works out afresh, now and then, where the element is at home.
     void Measure(const WrappedElement& element, Moved& moved) const;
-    float ShiftFor(const WrappedElement& element, const Moved& moved, const Rect& footprint) const;
+    /// Works out afresh, now and then, where the goal's text is with its plate and the gap around it.
+    void MeasureGoalText();
+    /// Where the element may go: on the screen, off the others' homes and the goal's text, and not over the
+    /// goal.
+    SlideRoom RoomFor(std::size_t index, const std::vector<Rect>& goal) const;
+    void Follow(const WrappedElement& element, Moved& moved, const SlideRoom& room);
+    void Place(const WrappedElement& element, Moved& moved, float shift) const;
+    void Hide(Moved& moved, bool isHidden) const;
 
     std::vector<Moved> _moved;
+    /// None while the goal says nothing.
+    std::optional<Rect> _text;
+    double _textMeasuredAt = -INFINITY;
 };
 
 } // namespace Root::UI
