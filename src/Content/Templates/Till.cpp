@@ -16,10 +16,11 @@ void BuildTill(Structure& structure, Root::Production::CashierDesk& desk,
                Root::Production::CustomerLogic::HotDogsCounter& counter, Setting setting,
                CashierPlace place) {
     constexpr float CounterEnd = 1.4f;
-    // Beside the left end, the cashier's mark is reached from the customers' side too, and the line keeps to
-    // the right end, so that no nook is left between the first in it and the counter.
+    // Beside the left end, the cashier's mark is reached from the customers' side too. It keeps to the back,
+    // off the way that customers take round the counter to the line, which keeps to the right end, so that no
+    // nook is left between the first in it and the counter.
     const bool isBeside = place == CashierPlace::BesideLeftEnd;
-    const Vec3 cashierPlace = isBeside ? Vec3{-CounterEnd - 0.65f, 0, 0.1f} : Vec3{-0.6f, 0, 1.15f};
+    const Vec3 cashierPlace = isBeside ? Vec3{-CounterEnd - 0.75f, 0, 1.1f} : Vec3{-0.6f, 0, 1.15f};
     const float lineX = isBeside ? CounterEnd - WalkAgent::Radius : -0.6f;
     SceneObject& till = AddSolid(desk.GetObject(), {2 * CounterEnd, 1, 1});
     Models::AddModel(structure.AreaOnlyAt(1), Models::Till(setting, 1));
