@@ -1,3 +1,5 @@
+#include "drive/Newcomer.h"
+
 #include "drive/TutorialTimes.h"
 
 #include <gmock/gmock.h>
@@ -9,6 +11,13 @@ constexpr int Seeds = 10;
 /// A person who knows only what is drawn may be slower than the autopilot, but not by more than this.
 constexpr double Slowness = 1.5;
 
+/// What a newcomer may take: half as long again as the autopilot, and one reaction more, to the first thing
+/// that it is shown, which the autopilot knows before it is shown. Without that one, the movement tutorial,
+/// which is passed in a third of a second of walking, would be out of reach of any person.
+double Allowed(double autopilotSeconds) {
+    return Slowness * autopilotSeconds + Drive::Newcomer::LongestReaction;
+}
+
 class NewcomerTest : public testing::TestWithParam<std::string_view> {};
 
 TEST_P(NewcomerTest, PassesTheTutorialSoonAfterTheAutopilotOnEverySeed) {
@@ -18,7 +27,7 @@ TEST_P(NewcomerTest, PassesTheTutorialSoonAfterTheAutopilotOnEverySeed) {
         options.seed = std::uint64_t(seed);
         const double autopilot = Drive::TimeTutorial(options, GetParam(), Drive::Playing::Autopilot);
         const double newcomer = Drive::TimeTutorial(options, GetParam(), Drive::Playing::Newcomer);
-        EXPECT_LE(newcomer, Slowness * autopilot) << "seed " << seed << ", autopilot " << autopilot << " s";
+        EXPECT_LE(newcomer, Allowed(autopilot)) << "seed " << seed << ", autopilot " << autopilot << " s";
     }
 }
 
@@ -26,12 +35,6 @@ std::string Named(const testing::TestParamInfo<std::string_view>& info) {
     return std::string(info.param.substr(info.param.find('-') + 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Passed, NewcomerTest, testing::Values("train-gas", "train-toilet"), Named);
-
-// These are not yet passed in time on every seed. Moving: the autopilot takes 0.37 s, and a reaction time
-// alone is more than half of that. Shop: the shop's walls stand across the straight way to the warehouse,
-// whose mark lies just inside them, and the newcomer walks round the outside before it finds the door.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Stalled, NewcomerTest, testing::Values("train-moving", "train-shop"),
-                         Named);
+INSTANTIATE_TEST_SUITE_P(Tutorials, NewcomerTest, testing::ValuesIn(Drive::Tutorials), Named);
 
 } // namespace

@@ -19,9 +19,6 @@ using namespace Engine;
 
 namespace {
 
-/// A person takes this long to see what has changed and to move the thumb.
-constexpr float ShortestReaction = 0.2f;
-constexpr float LongestReaction = 0.45f;
 /// How far off the thumb aims, either way, in degrees.
 constexpr float LeastError = 10;
 constexpr float MostError = 15;

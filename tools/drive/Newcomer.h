@@ -15,6 +15,10 @@ namespace Drive {
 /// 15 degrees off as a thumb is, and holds it there until it looks again. It acts through touches alone.
 class Newcomer {
 public:
+    /// A person takes this long to see what has changed and to move the thumb.
+    static constexpr float ShortestReaction = 0.2f;
+    static constexpr float LongestReaction = 0.45f;
+
     explicit Newcomer(Driver& driver) : _driver(driver), _finger(driver) {}
 
     /// Until `isDone` holds. Throws `CommandError` when it still does not after `limitSeconds`, saying where

@@ -46,7 +46,7 @@ void AddToiletTutorial(SceneObject& root, Root::Character::Player& player, const
     tutorial.player = player;
     tutorial.trash = toilets.zone.trashes.front();
     tutorial.toiletStalls = toilets.firstStalls;
-    tutorial.toiletRoom = toilets.room;
+    tutorial.toiletRoom = toilets.cleaningSpot;
 }
 
 void AddShopTutorial(SceneObject& root, Root::Character::Player& player, const Shop& shop,

@@ -26,7 +26,7 @@ constexpr Rect Lawns[] = {
     {-21.8f, -12.8f, 6, 7.5f}, {-16, -12.8f, 3.4f, 2.9f},    {-22, -5, 2.3f, 7},
     {-28.3f, 2, 15.6f, 2.3f},  {-28.5f, 4.5f, 2.2f, 8},      {-28.3f, 12.8f, 12.5f, 5.5f},
     {-28.3f, 18.5f, 3.6f, 12}, {-28.3f, 30.8f, 12.5f, 4.5f}, {-28.3f, 35.5f, 15.5f, 6.8f}};
-const Vec2 FountainPlaces[] = {{-19.2f, 15.9f}, {-22.2f, 36.6f}};
+const Vec2 FountainPlaces[] = {{-22.2f, 36.6f}};
 
 std::vector<Prop> StreetFurniture() {
     return {
@@ -58,8 +58,10 @@ std::vector<Prop> StreetFurniture() {
 /// Trees stand only by the fence, where nobody walks behind them.
 std::vector<Prop> Gardens() {
     std::vector<Prop> props{
-        {RoundBed(Country, 0), {-23.2f, 15.9f}, 0, Solid},
-        {Bench(), {-16.9f, 17.7f}, 0, Solid},
+        // Between the toilets and the shop nothing stands off the hedge or by the wall, so that no nook is
+        // left to catch whoever walks along them.
+        {RoundBed(Country, 0), {-23.2f, 15.45f}, 0, Solid},
+        {SteppingStones(Country), {-19.2f, 16.3f}},
         {Tree(3), {-27.2f, 16.8f}, 0, Solid},
         {Tree(2), {-27.2f, 28}, 0, Solid},
         {Tree(1), {-27, 41.2f}, 0, Solid},

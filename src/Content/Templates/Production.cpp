@@ -83,8 +83,8 @@ void ServeFrom(ProducerFixed& producer, Vec3 spot) {
     producer.GetObject().SetLocalPosition(spot);
 }
 
-void AddHandOverMark(SceneObject& parent, Vec3 position) {
-    Models::AddFlatModel(parent, Models::CornerMarks(), position, Palette::Orange)
+SceneObject& AddHandOverMark(SceneObject& parent, Vec3 position) {
+    return Models::AddFlatModel(parent, Models::CornerMarks(), position, Palette::Orange)
         .SetLocalScale({0.8f, 1, 0.6f});
 }
 

@@ -30,8 +30,8 @@ Root::Production::StackerController& AddStacker(SceneObject& object, Vec2 size,
 void ServeFrom(Root::Production::ProducerGrid& producer, Vec3 spot);
 void ServeFrom(Root::Production::ProducerFixed& producer, Vec3 spot);
 
-/// Corners on the floor that show where items are picked up or put down.
-void AddHandOverMark(SceneObject& parent, Vec3 position = {});
+/// Corners on the floor that show where items are picked up or put down, 1.6 x 1.2 unless scaled.
+SceneObject& AddHandOverMark(SceneObject& parent, Vec3 position = {});
 
 /// A place of 1.6 x 1.4 where banknotes pile up. The id is part of the save. A banknote is worth
 /// `banknoteValue`: the less, the sooner a pile looks like one.

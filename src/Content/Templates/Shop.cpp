@@ -21,20 +21,19 @@ using Root::Production::WarehouseManufacturerController;
 
 namespace {
 
-// Places are from the middle of the floor. An aisle runs from the door to the warehouse.
+// Places are from the middle of the floor. An aisle runs from the door past the shelves.
 constexpr float Half = Shop::Size / 2;
 constexpr float AisleZ = 2.6f;
-/// Clear of the east wall: a full queue reaches the south one, and would shut the player in.
-const Vec3 TillPlace{3.4f, 0, -0.7f};
-const Vec3 WarehousePlace{-4.2f, 0, 5.2f};
+/// Against the east wall, so that the line, which reaches the south one when full, shuts nobody in.
+const Vec3 TillPlace{Half - Models::WallThickness / 2 - 1.4f, 0, -0.7f};
+/// In the corner beside the door, so that whoever walks at the boxes from outside comes in by the door.
+const Vec3 WarehousePlace{4.3f, 0, 5.2f};
 const Vec3 WorkerPost{-1.6f, 0, 1.8f};
-const Vec3 TablePlaces[] = {{-0.5f, 0, 5}, {2.7f, 0, 5}, {-4.4f, 0, -0.8f}, {-0.4f, 0, -0.8f}};
+const Vec3 TablePlaces[] = {{-0.5f, 0, 5}, {-4.4f, 0, -0.8f}, {-0.4f, 0, -0.8f}, {-4.35f, 0, 5}};
 
 ProductTableController& AddTable(SceneObject& room, int index, Setting setting) {
     Structure structure(room, fmt::format("shop-table-{}", index + 1), setting, TablePlaces[index]);
-    // The last one is sold a little aside, clear of the till's upgrade.
-    const float aside = index + 1 == std::ssize(TablePlaces) ? -0.7f : 0;
-    SceneObject& shelf = AddProp(structure.SoldAt({aside, 0, -2}).Area(), Models::ShopShelf(index), {});
+    SceneObject& shelf = AddProp(structure.SoldAt({0, 0, -2}).Area(), Models::ShopShelf(index), {});
     WrapUntilBought(structure);
 
     // Workers walk to the controller, so it lies on the floor in front of the shelf.
@@ -51,7 +50,8 @@ ProductTableController& AddTable(SceneObject& room, int index, Setting setting) 
 }
 
 WarehouseManufacturerController& AddWarehouse(SceneObject& room, Setting setting) {
-    const Vec3 pallet{0, 0, -1.3f};
+    // Against the east wall, so that no nook is left between them.
+    const Vec3 pallet{0.8f, 0, -1.3f};
     Structure structure(room, "shop-warehouse", setting, WarehousePlace);
     SceneObject& area = structure.SoldAt({0, 0, -3.3f}).Area();
     WrapUntilBought(structure);
@@ -69,20 +69,20 @@ WarehouseManufacturerController& AddWarehouse(SceneObject& room, Setting setting
 
 StoreCashierController& AddCashier(SceneObject& room, Setting setting) {
     Structure structure(room, "shop-cashier", setting, TillPlace);
-    structure.SoldAt({-0.6f, 0, 1.9f}).UpgradedAt({-1.95f, 0, -3.4f});
-    return AddTill<StoreCashierController>(structure, setting);
+    structure.SoldAt({-0.6f, 0, 1.9f}).UpgradedAt({-1.95f, 0, -2.9f});
+    return AddTill<StoreCashierController>(structure, setting, CashierPlace::BesideLeftEnd);
 }
 
 void Furnish(SceneObject& room, Setting setting) {
-    AddProp(room, Models::DrinksCooler(setting), {Half - 1, 0, Half - 0.65f});
-    AddProp(room, Models::PottedPlant(), {Half - 0.8f, 0, 0.9f - Half});
+    AddProp(room, Models::DrinksCooler(setting), {1.95f, 0, Half - 0.65f});
+    AddProp(room, Models::PottedPlant(), {3.2f, 0, 0.8f - Half});
     AddProp(room, Models::Freezer(), {-2.3f, 0, 0.95f - Half});
-    AddProp(room, Models::FruitStand(), {Half - 0.65f, 0, -3.5f}, 90);
+    AddProp(room, Models::FruitStand(), {1.6f, 0, 0.65f - Half});
     AddProp(room, Models::Trolley(), {-0.55f, 0, 0.95f - Half}, 20);
     Models::AddFlatModel(room, Models::Rug({7, 1.5f}, Models::Palette::Teal.Lighter(0.35f)),
                          {0.9f, 0, AisleZ - 0.1f});
-    Models::AddFlatModel(room, Models::Rug({1.3f, 4.2f}, Models::Palette::Coral.Lighter(0.3f)),
-                         TillPlace + Vec3(-0.6f, 0, -2.7f));
+    Models::AddFlatModel(room, Models::Rug({1, 4.2f}, Models::Palette::Coral.Lighter(0.3f)),
+                         TillPlace + Vec3(1.4f - 0.5f, 0, -2.7f));
 }
 
 } // namespace

@@ -18,8 +18,6 @@ using Models::StallSize;
 
 namespace {
 
-const Vec3 Doorstep{0, 0, -1.6f};
-
 TargetInsideCheckController& AddPlayerZone(SceneObject& stall, Vec3 position, Vec2 size) {
     auto& zone = AddTrigger(stall.AddChild("Zone", position), size).Add<TargetInsideCheckController>();
     zone.targetTag = Root::Tags::Player;
@@ -50,7 +48,7 @@ ToiletStallController& AddToiletStall(SceneObject& parent, Vec3 position, Toilet
     stall.door = Models::AddModel(object, Models::StallDoor(), Models::StallHingePoint);
     stall.playerBlockCollider = AddPartitions(object);
     stall.insideZoneChecker = AddPlayerZone(object, {}, {1, StallSize.z});
-    stall.outsideZoneChecker = AddPlayerZone(object, Doorstep + Vec3(0, 0, 0.25f), {0.8f, 0.3f});
+    stall.outsideZoneChecker = AddPlayerZone(object, StallDoorstep + Vec3(0, 0, 0.25f), {0.8f, 0.3f});
     stall.shitPosition = object.AddChild("Seat", Models::StallSeatPoint, {0, 180, 0});
     stall.cleanProgressPosition = object.AddChild("Progress", Models::StallTopPoint + Axis::Up * 1.1f);
     stall.indicatorScale = 0.8f;
@@ -58,11 +56,15 @@ ToiletStallController& AddToiletStall(SceneObject& parent, Vec3 position, Toilet
     stall.trashObjects = {Models::AddModel(object, Models::StallDirt()).SetActive(false)};
     AddFlies(*stall.trashObjects.front(), {0, 1.5f, 0});
     AddSparkleWhenCleaned(object, {0, 1.2f, -0.6f}, [&stall] { return stall.IsDirty(); });
-    stall.workerCleanPosition = object.AddChild("Doorstep", Doorstep);
+    stall.workerCleanPosition = object.AddChild("Doorstep", StallDoorstep);
 
     stall.trashProducer = AddItemPlaces(object, {Models::StallTrashPoint}, Items::ToiletTrash());
     AddDispenser(*stall.workerCleanPosition, {1.1f, 1.2f}, *stall.trashProducer,
                  Root::ItemTypes::ToiletTrash);
+    // While the stall is dirty, the mark shows where to stand to take its rubbish away.
+    SceneObject& mark = AddHandOverMark(*stall.workerCleanPosition);
+    mark.SetLocalScale({0.45f, 1, 0.5f}).SetActive(false);
+    stall.trashObjects.push_back(mark);
     return stall;
 }
 

@@ -91,7 +91,6 @@ Toilets AddToilets(SceneObject& parent, Vec2 southEast, Setting setting, Extensi
     Structure structure(parent, "toilet-area", setting, {southEast.x - East, 0, southEast.y + North});
     structure.SoldAt({East + 1.45f, 0, DoorZ}).Locked();
     auto& zone = structure.Object().Add<ToiletController>();
-    zone.arrowTarget = structure.Object();
 
     const Rect floor{-East, -North, Toilets::Width, Toilets::Depth};
     SceneObject& unbuilt = structure.AreaOnlyAt(0);
@@ -115,8 +114,11 @@ Toilets AddToilets(SceneObject& parent, Vec2 southEast, Setting setting, Extensi
         AddExtension(room, zone, setting);
     }
 
+    // The arrow points at the doorsteps, where each dirty stall shows the mark at which it is cleaned.
+    SceneObject& cleaningSpot = first.AddChild("CleaningSpot", StallDoorstep);
+    zone.arrowTarget = cleaningSpot;
     const auto stalls = first.FindAllInChildren<ToiletStallController>();
-    return {zone, room, {0, 0, 0.1f}, {stalls.begin(), stalls.end()}};
+    return {zone, room, {0, 0, 0.1f}, cleaningSpot, {stalls.begin(), stalls.end()}};
 }
 
 } // namespace Content::Templates

@@ -16,6 +16,9 @@ struct Toilets {
     SceneObject& room;
     /// A free spot in it, for a worker.
     Vec3 workerPost;
+    /// On the floor before the first stalls, between their doorsteps: where the goal sends whoever is to
+    /// clean them.
+    SceneObject& cleaningSpot;
     /// Those of "toilet-room-1".
     std::vector<Ref<Root::ToiletProduction::ToiletStallController>> firstStalls;
 };
