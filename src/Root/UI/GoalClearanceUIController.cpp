@@ -102,9 +102,24 @@ void GoalClearanceUIController::Clear() {
         return;
     for (Rect& part : goal)
         part = Grown(part, Vec2(gap));
+    // Laying the elements out costs more than all the rest, and their places only change when offers come or
+    // go. So they are measured now and then, and at once when one of them shows or goes, or gains or loses a
+    // card or a badge, which may also move the others of its column: else the new card could show over the
+    // goal until the next time.
+    bool isChanged = Clock::Time() - _measuredAt >= MeasureSeconds;
     for (std::size_t i = 0; i < elements.size() && i < _moved.size(); ++i)
-        if (elements[i].rect && elements[i].rect->GetObject().IsActive())
-            Measure(elements[i], _moved[i]);
+        if (elements[i].rect) {
+            const SceneObject& object = elements[i].rect->GetObject();
+            const std::size_t shown =
+                object.IsActive() ? 1 + std::ranges::count_if(object.Children(), &SceneObject::IsActive) : 0;
+            isChanged |= std::exchange(_moved[i].shownChildren, shown) != shown;
+        }
+    if (isChanged) {
+        _measuredAt = Clock::Time();
+        for (std::size_t i = 0; i < elements.size() && i < _moved.size(); ++i)
+            if (elements[i].rect && elements[i].rect->GetObject().IsActive())
+                Measure(elements[i], _moved[i]);
+    }
     MeasureGoalText();
     for (std::size_t i = 0; i < elements.size() && i < _moved.size(); ++i) {
         const WrappedElement& element = elements[i];
@@ -128,10 +143,6 @@ bool GoalClearanceUIController::IsShown(std::size_t index) const {
 }
 
 void GoalClearanceUIController::Measure(const WrappedElement& element, Moved& moved) const {
-    // Laying an element out costs more than all the rest, and its place only changes when offers come or go.
-    if (Clock::Time() - moved.measuredAt < MeasureSeconds)
-        return;
-    moved.measuredAt = Clock::Time();
     const auto [bounds, scale] = FullSize(element.rect->GetObject());
     moved.scale = scale;
     moved.homeBounds = bounds;

@@ -50,14 +50,16 @@ private:
         /// Where it is at home and full size, in screen pixels, and the pixels to a canvas unit.
         Rect homeBounds;
         float scale = 0;
-        double measuredAt = -INFINITY;
+        /// Whether it showed, and how many of its children, when last counted: a list grows or shrinks as
+        /// they come and go.
+        std::size_t shownChildren = 0;
     };
 
     void Start() override;
     void Clear();
     /// Whether the element is active and takes some room, as it was last measured.
     bool IsShown(std::size_t index) const;
-    /// Works out afresh, now and then, where the element is at home.
+    /// Works out afresh where the element is at home.
     void Measure(const WrappedElement& element, Moved& moved) const;
     /// Works out afresh, now and then, where the goal's text is with its plate and the gap around it.
     void MeasureGoalText();
@@ -69,6 +71,7 @@ private:
     void Hide(Moved& moved, bool isHidden) const;
 
     std::vector<Moved> _moved;
+    double _measuredAt = -INFINITY;
     /// None while the goal says nothing.
     std::optional<Rect> _text;
     double _textMeasuredAt = -INFINITY;
