@@ -48,6 +48,8 @@ using Site = ProductionStructureUnlockController;
 namespace {
 
 constexpr float PlayerRadius = 0.35f;
+/// How long a person lets the character stand still against a wall before they aim again.
+constexpr double LookAgain = 0.5;
 const Vec3 South = -Axis::Forward;
 
 struct Lot {
@@ -140,24 +142,36 @@ protected:
     }
 
     /// Puts the character at the start and steers it at the middle of the mark, off by `error` degrees, for
-    /// as long as the walk could take. Whether its body came into the trigger.
-    bool WalksInto(const Drive::Mark& mark, Vec2 start, float error) {
+    /// as long as the walk could take; one who `looksAgain` aims right at it once the character stands still.
+    /// Whether its body came into the trigger; where it was caught, if not.
+    bool WalksInto(const Drive::Mark& mark, Vec2 start, float error, bool looksAgain = false) {
         const Drive::Lot lot = *Drive::Lot::Survey();
         Drive::Finger finger(*driver);
         const Vec2 middle = Drive::MiddleOf(mark.drawn);
-        const Quat turn = FromYaw(error);
         const double walk = 2 * Distance(start, middle) / player->Stats().Speed + 1;
         double end = 0;
-        for (int hindrances = 0; hindrances < 100;) {
+        Quat turn;
+        Vec2 lastPlace;
+        double lastLook = 0;
+        for (int hindrances = 0; hindrances < 40;) {
             if (driver->Elapsed() >= end) {
-                if (end > 0)
+                if (end > 0) {
+                    caughtAt = lot.PlayerPoint();
                     return false;
+                }
                 player->Get<RigidBody>().Teleport(AtHeight(start));
                 player->Get<RigidBody>().velocity = Vec3(0);
                 end = driver->Elapsed() + walk;
+                turn = FromYaw(error);
+                std::tie(lastPlace, lastLook) = std::pair(start, driver->Elapsed());
             }
             if (Drive::DistanceOutside(mark.trigger, lot.PlayerPoint()) < lot.PlayerRadius() - 0.02f)
                 return true;
+            if (driver->Elapsed() - lastLook > LookAgain) {
+                if (looksAgain && Distance(lastPlace, lot.PlayerPoint()) < 0.1f)
+                    turn = Quat();
+                std::tie(lastPlace, lastLook) = std::pair(lot.PlayerPoint(), driver->Elapsed());
+            }
             // Up on the stick is away from the camera.
             const Vec2 aim = OnGround(turn * AtHeight(Normalized(middle - lot.PlayerPoint())));
             const float yaw = YawOf(Camera::Main()->GetObject().Forward());
@@ -167,11 +181,14 @@ protected:
                 end = 0;
                 ++hindrances;
             } else if (!finger.PushStick(OnGround(FromYaw(-yaw) * AtHeight(aim)))) {
+                // An offer that shows its way out only after a while.
+                Play("wait 0.5");
                 end = 0;
                 ++hindrances;
             }
             driver->Frame();
         }
+        ADD_FAILURE() << "the screen kept the finger off the stick";
         return false;
     }
 
@@ -192,9 +209,10 @@ protected:
         });
     }
 
-    /// From points all round the mark, those from which the way to it is open; walked from each with the aim
-    /// that far off to either side. Fails for a mark with no open way, one too narrow to walk at with an
-    /// unsteady aim, or one from which the character is caught short of the trigger.
+    /// From points all round the mark, near and far, and from the player's start, those from which the way to
+    /// it is open; walked from each with the aim that far off to either side. Fails for a mark with no open
+    /// way, one too narrow to walk at with an unsteady aim, or one from which the character is caught short
+    /// of the trigger, even once the person aims right at it.
     void ExpectOpenWaysTo(const Drive::Mark& mark, float error) {
         SCOPED_TRACE(fmt::format("{} {}", mark.kind, mark.name));
         constexpr int Directions = 16;
@@ -203,21 +221,33 @@ protected:
         for (const Vec2& point : mark.drawn)
             radius = std::max(radius, Distance(point, middle));
         const std::vector<Volume> solids = Solids();
-        std::vector<bool> isOpen;
-        for (int i = 0; i < Directions; ++i) {
-            const float angle = 2 * Pi * float(i) / Directions;
-            const Vec2 start = middle + (radius + 1.2f) * Vec2{std::cos(angle), std::sin(angle)};
-            isOpen.push_back(IsOpenWayTo(mark, start, solids));
-            if (isOpen.back())
+        const auto walkFrom = [&](Vec2 start, bool looksAgain) {
+            const bool isOpen = IsOpenWayTo(mark, start, solids);
+            if (isOpen)
                 for (const float aim : {-error, error})
-                    EXPECT_TRUE(WalksInto(mark, start, aim))
-                        << "caught on the way from " << start.x << ", " << start.y << " aimed " << aim;
-        }
+                    EXPECT_TRUE(WalksInto(mark, start, aim, looksAgain))
+                        << "caught at " << caughtAt.x << ", " << caughtAt.y << " on the way from " << start.x
+                        << ", " << start.y << " aimed " << aim;
+            return isOpen;
+        };
+        std::vector<bool> isOpen;
+        for (int i = 0; i < Directions; ++i)
+            isOpen.push_back(
+                walkFrom(middle + (radius + 1.2f) * Along(2 * Pi * float(i) / Directions), false));
+        // Further out, a prop beside the way catches an unsteady aim that the last steps would not meet. Held
+        // that far, an aim 12 degrees off drifts a metre aside and runs the character into the wall beside a
+        // door; a person then aims again, and only a nook that still holds it is a pocket.
+        for (const float away : {3.f, 6.f})
+            for (int i = 0; i < Directions; i += 2)
+                walkFrom(middle + (radius + away) * Along(2 * Pi * float(i) / Directions), true);
+        walkFrom(OnGround(plan.playerStart), true);
         bool isWideEnough = false;
         for (int i = 0; i < Directions; ++i)
             isWideEnough = isWideEnough || (isOpen[i] && isOpen[(i + 1) % Directions]);
         EXPECT_TRUE(isWideEnough) << "no way to it wider than one direction";
     }
+
+    static Vec2 Along(float angle) { return {std::cos(angle), std::sin(angle)}; }
 
     /// A car stands at every pump that is bought, as a box of a car's size, until the list is dropped.
     static std::vector<Ref<SceneObject>> StandCarsAtPumps() {
@@ -274,6 +304,7 @@ protected:
     WalkMesh ground{playerArea, PlayerRadius};
     Ref<CarManagementController> cars;
     Ref<Root::Character::Player> player;
+    Vec2 caughtAt{0};
 };
 
 } // namespace

@@ -63,6 +63,19 @@ TEST_P(RigidBodyTest, AWalkerSlidesEvenlyAlongAThinWallOfManyPieces) {
     });
 }
 
+TEST_P(RigidBodyTest, AWalkerThatGrazesACornerSlidesRoundItWithoutStopping) {
+    Box({0, 1, 3}, {2, 2, 2});
+    // How much of the body's width meets the box's end.
+    for (const float overlap : {0.05f, 0.2f, 0.3f}) {
+        RigidBody& walker = Walker({1.4f - overlap, 0, 0}, {0, 0, 3});
+        Wait(3);
+        EXPECT_GT(walker.Position().z, 8.5f) << overlap;
+        EXPECT_NEAR(walker.Position().x, 1.4f, 0.01f) << overlap;
+        walker.GetObject().Destroy();
+        Wait(0.1);
+    }
+}
+
 TEST_P(RigidBodyTest, AWalkerComesToRestInCornersAndNarrowGapsAndAtACar) {
     for (const float side : {-1, 1}) {
         Box({side * 2, 1, 2}, {6, 2, 0.1f}).GetObject().SetEuler({0, side * 45, 0});
