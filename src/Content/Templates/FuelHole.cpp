@@ -25,7 +25,9 @@ CarFuellerController::WrappedColor LookOf(Fuel fuel, std::string_view picture) {
 CarFuellerController& AddFuelHole(SceneObject& model, Root::Npc::CustomerCar::CustomerCarController& car) {
     const Vec3 foot = Flat(Models::CarFuelHolePoint);
     SceneObject& object = model.AddChild("FuelHole", foot).SetLayer(Layers::IgnoreRaycast);
-    auto& hole = AddTrigger(object, {TriggerOut + TriggerIn, 1.5f}, {(TriggerIn - TriggerOut) / 2, 0, 0})
+    // Along the whole of that side: walked at from either end, the car stops a person at its corner.
+    auto& hole = AddTrigger(object, {TriggerOut + TriggerIn, Models::CarSize.z},
+                            {(TriggerIn - TriggerOut) / 2, 0, -foot.z})
                      .Add<CarFuellerController>();
     hole.car = car;
     // These hang on the model, since the hole's own children are switched on and off.

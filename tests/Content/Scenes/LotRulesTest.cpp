@@ -365,14 +365,10 @@ TEST_P(LotRulesTest, EveryMarkIsReachedByWalkingStraightAtItFromTheOpenGround) {
                 ExpectOpenWaysTo(mark, Error);
     };
     BuyAll([&](const Site&, const BuyPointController&) { checkNew("buy"); });
-    // A car stands at every pump.
-    for (const auto* pump : Scenes::FindAll<GasPumpController>())
-        Scenes::Root()
-            .AddChild("Car", pump->carPosition->Position(), pump->carPosition->Euler())
-            .Add<Collider>()
-            .SetBox(Content::Models::CarSize, Axis::Up * (Content::Models::CarSize.y / 2));
-    Play("wait 0.1");
-    for (const std::string_view kind : {"holder", "tank", "stand", "zone", "bin", "pickup", "drop", "island"})
+    // A car waits at every pump.
+    BringCarsToPumps();
+    for (const std::string_view kind :
+         {"holder", "fuel hole", "tank", "stand", "zone", "bin", "pickup", "drop", "island"})
         checkNew(kind);
 }
 
