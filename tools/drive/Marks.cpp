@@ -1,14 +1,20 @@
 #include "drive/Marks.h"
 
+#include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/MeshRenderer.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Navigation/Footprint.h"
 #include "Engine/Physics/Collider.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Scene/Scenes.h"
 #include "Root/Ads/AdIslandController.h"
 #include "Root/Character/Player.h"
+#include "Root/Common/Tags.h"
+#include "Root/GasProduction/CarFuellerController.h"
 #include "Root/GasProduction/GasPumpController.h"
 #include "Root/GasProduction/GasTankHelperController.h"
+#include "Root/Npc/CustomerCar/CustomerCarController.h"
+#include "Root/Npc/CustomerCar/Tasks/CarFuelTask.h"
 #include "Root/Production/Dispenser.h"
 #include "Root/Production/InteractionPointController.h"
 #include "Root/Production/StackerController.h"
@@ -16,6 +22,7 @@
 #include "Root/Production/WarehouseManufacturerController.h"
 #include "Root/StructureUpgrades/BuyPointController.h"
 #include "Root/StructureUpgrades/ProductionStructureUnlockController.h"
+#include "Root/UI/SceneUI/ActionIndicatorUIController.h"
 #include "Root/UnitsUpgrades/PlayerUpgradesZoneController.h"
 
 #include <fmt/format.h>
@@ -26,8 +33,10 @@
 namespace Drive {
 
 using namespace Engine;
+using Root::GasProduction::CarFuellerController;
 using Root::GasProduction::GasPumpHolderController;
 using Root::Production::InteractionPointController;
+using Root::UI::SceneUI::ActionIndicatorUIController;
 
 namespace {
 
@@ -134,6 +143,41 @@ Collider* TriggerOn(const SceneObject& object) {
     return nullptr;
 }
 
+/// Whether a body of the radius, its centre there, would stand clear of everything solid.
+bool IsClear(Vec2 point, float radius) {
+    return std::ranges::none_of(Physics::AllColliders(), [&](const Collider* collider) {
+        return !collider->IsTrigger() && collider->IsEnabled() && !collider->HasTag(Root::Tags::Player) &&
+               collider->Bounds().max.y > GroundTop &&
+               Footprint::Under(collider->WorldVolume()).DistanceTo(point) < radius;
+    });
+}
+
+/// A badge that hangs over a station is aimed at, by a person, with the character's body: it counts as drawn
+/// on the ground where the character can stand so that its body, from the feet to the top of the head, is
+/// seen under the badge's middle.
+std::vector<Vec2> GroundUnderBadge(Vec3 badge) {
+    const auto* player = Scenes::FindFirst<Root::Character::Player>();
+    const Ref<Camera> camera = Camera::Main();
+    if (!player || !camera)
+        return {};
+    const Collider& body = player->Get<Collider>();
+    const float radius = body.WorldVolume().radius, height = body.Bounds().max.y - player->Position().y;
+    const Vec3 sight = camera->GetObject().Forward();
+    if (sight.y >= 0)
+        return {};
+    const Vec2 across = RightOf(Normalized(OnGround(sight))) * radius;
+    std::vector<Vec2> points;
+    constexpr int Steps = 40;
+    for (int step = 0; step <= Steps; ++step) {
+        const float y = height * float(step) / Steps;
+        const Vec2 middle = OnGround(badge + sight * ((y - badge.y) / sight.y));
+        for (const float side : {-1.f, 0.f, 1.f})
+            if (const Vec2 point = middle + across * side; IsClear(point, radius))
+                points.push_back(point);
+    }
+    return points;
+}
+
 std::string SiteOf(const SceneObject& object) {
     const auto* site = object.FindInParents<Root::StructureUpgrades::ProductionStructureUnlockController>();
     return site ? site->structureId : object.Name();
@@ -145,6 +189,7 @@ public:
 
     std::vector<Mark> Take() {
         AddFuel();
+        AddFuelHoles();
         AddBuyPoints();
         AddStands();
         AddAll<Root::Production::TrashController>("bin");
@@ -195,6 +240,24 @@ private:
                     GroundDrawnUnder(helper->gasTankPoint->GetObject(), _hidden),
                     *TriggerOn(helper->gasTank->GetObject()));
         }
+    }
+
+    /// A car's fuel hole faces the pump, and the car hides it; its badge shows where it is.
+    void AddFuelHoles() {
+        using Root::Npc::CustomerCar::Tasks::CarFuelTask;
+        for (const auto* hole : Scenes::FindAll<CarFuellerController>()) {
+            const auto* task = dynamic_cast<const CarFuelTask*>(hole->car->CurrentTask().get());
+            const Collider* trigger = TriggerOn(hole->GetObject());
+            if (task && trigger && (_hidden == Hidden::Include || IsBadgeShown(*hole)))
+                Add("fuel hole", SiteOf(task->GasPumpController->GetObject()),
+                    GroundUnderBadge(hole->actionIndicatorPosition->Position()), *trigger);
+        }
+    }
+
+    static bool IsBadgeShown(const CarFuellerController& hole) {
+        return std::ranges::any_of(Scenes::FindAll<ActionIndicatorUIController>(), [&](const auto* badge) {
+            return badge->Target() == hole.actionIndicatorPosition && badge->IsShown();
+        });
     }
 
     void AddBuyPoints() {

@@ -10,6 +10,12 @@ using Root::GasProduction::CarFuellerController;
 
 namespace {
 
+/// How far the trigger reaches out from the car's side, and into the car. Out there, a body in it stays clear
+/// of the triggers of the pump's holders, which reach towards the car; the middle one of three reaches
+/// furthest. Inside, it takes in the point that the arrows show.
+constexpr float TriggerOut = 0.38f;
+constexpr float TriggerIn = 0.6f;
+
 CarFuellerController::WrappedColor LookOf(Fuel fuel, std::string_view picture) {
     return {fuel, Models::Palette::OfFuel(fuel), Picture::Load(picture)};
 }
@@ -19,14 +25,20 @@ CarFuellerController::WrappedColor LookOf(Fuel fuel, std::string_view picture) {
 CarFuellerController& AddFuelHole(SceneObject& model, Root::Npc::CustomerCar::CustomerCarController& car) {
     const Vec3 foot = Flat(Models::CarFuelHolePoint);
     SceneObject& object = model.AddChild("FuelHole", foot).SetLayer(Layers::IgnoreRaycast);
-    auto& hole = AddTrigger(object, {0.9f, 1.5f}).Add<CarFuellerController>();
+    // Along the whole of that side: walked at from either end, the car stops a person at its corner.
+    auto& hole = AddTrigger(object, {TriggerOut + TriggerIn, Models::CarSize.z},
+                            {(TriggerIn - TriggerOut) / 2, 0, -foot.z})
+                     .Add<CarFuellerController>();
     hole.car = car;
     // These hang on the model, since the hole's own children are switched on and off.
     hole.nozzlePosition = model.AddChild("NozzlePoint", Models::CarNozzlePoint, Models::CarNozzleAngles);
-    // A little inside the car: from the camera, an arrow right over the hole would seem to point at the pump.
-    hole.arrowPosition = model.AddChild("ArrowPoint", foot + Vec3(0.25f, 0, 0));
+    // The hole faces the pump, away from the camera, and the car hides the ground before it. So the badge
+    // and the tutorial's arrow hang over the roof beside the hole, where the camera sees them right above a
+    // person who stands at the hole; higher or nearer the side, they would seem to be over the pump's
+    // holders.
+    hole.arrowPosition = model.AddChild("ArrowPoint", foot + Vec3(0.5f, 0, 0));
     hole.sizeScale = 0.82f;
-    hole.actionIndicatorPosition = model.AddChild("IndicatorPoint", {0.2f, 1.5f, 1.3f});
+    hole.actionIndicatorPosition = model.AddChild("IndicatorPoint", foot + Vec3(0.45f, 1.2f, 0));
     hole.colors = {LookOf(Fuel::Red, "Fuel/Red"), LookOf(Fuel::Blue, "Fuel/Blue"),
                    LookOf(Fuel::Yellow, "Fuel/Yellow")};
     hole.completeColor = Models::Palette::Green;

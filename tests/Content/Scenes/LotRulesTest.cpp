@@ -12,9 +12,13 @@
 #include "Root/Character/Player.h"
 #include "Root/Common/ItemTypes.h"
 #include "Root/Common/Tags.h"
+#include "Root/GasProduction/CarFuellerController.h"
 #include "Root/GasProduction/GasPumpController.h"
+#include "Root/GasProduction/GasPumpManagementController.h"
 #include "Root/GasProduction/GasTankHelperController.h"
 #include "Root/KitchenProduction/DeliveryTableController.h"
+#include "Root/Npc/CustomerCar/CustomerCarController.h"
+#include "Root/Npc/CustomerCar/Tasks/CarFuelTask.h"
 #include "Root/Parking/ParkingLineController.h"
 #include "Root/Production/CashierDesk.h"
 #include "Root/Production/Dispenser.h"
@@ -261,6 +265,20 @@ protected:
         return cars;
     }
 
+    /// A customer's car stops at every pump that is bought, and waits for fuel.
+    std::vector<GasPumpManagementController::TaskPtr> BringCarsToPumps() {
+        std::vector<GasPumpManagementController::TaskPtr> tasks;
+        while (auto task = GasPumpManagementController::Instance().TryGetFuelTask()) {
+            cars->GenerateCar(task, *task->GasPumpController->carPosition);
+            tasks.push_back(std::move(task));
+        }
+        Play("wait 2");
+        for (const auto& task : tasks)
+            EXPECT_TRUE(task->IsReachedTarget)
+                << "no car stopped at pump " << task->GasPumpController->number;
+        return tasks;
+    }
+
     static std::optional<Drive::Mark> MarkNamed(std::string_view kind, std::string_view name) {
         for (Drive::Mark& mark : Drive::SurveyMarks(Drive::Hidden::Include))
             if (mark.kind == kind && mark.name == name)
@@ -357,6 +375,13 @@ TEST_P(LotRulesTest, WhereverAMarkIsDrawnTheCharacterStandsInItsTrigger) {
     BuyAll([&](const Site& site, const BuyPointController&) {
         checkAWhile(fmt::format("{} {}", site.structureId, site.ProductionStructure()->CurrentLevel));
     });
+
+    // The badge over a waiting car shows where its fuel hole is, at every pump.
+    const auto tasks = BringCarsToPumps();
+    check("cars stopped at the pumps");
+    for (const auto& task : tasks)
+        EXPECT_TRUE(MarkNamed("fuel hole", fmt::format("pump-{}", task->GasPumpController->number)))
+            << "no fuel hole shown at pump " << task->GasPumpController->number;
 }
 
 TEST_P(LotRulesTest, EveryMarkIsReachedByWalkingStraightAtItFromTheOpenGround) {
@@ -371,14 +396,10 @@ TEST_P(LotRulesTest, EveryMarkIsReachedByWalkingStraightAtItFromTheOpenGround) {
                 ExpectOpenWaysTo(mark, Error);
     };
     BuyAll([&](const Site&, const BuyPointController&) { checkNew("buy"); });
-    // A car stands at every pump.
-    for (const auto* pump : Scenes::FindAll<GasPumpController>())
-        Scenes::Root()
-            .AddChild("Car", pump->carPosition->Position(), pump->carPosition->Euler())
-            .Add<Collider>()
-            .SetBox(Content::Models::CarSize, Axis::Up * (Content::Models::CarSize.y / 2));
-    Play("wait 0.1");
-    for (const std::string_view kind : {"holder", "tank", "stand", "zone", "bin", "pickup", "drop", "island"})
+    // A car waits at every pump.
+    BringCarsToPumps();
+    for (const std::string_view kind :
+         {"holder", "fuel hole", "tank", "stand", "zone", "bin", "pickup", "drop", "island"})
         checkNew(kind);
 }
 
@@ -494,6 +515,14 @@ TEST_P(LotRulesTest, EveryHoseReachesAndEveryHolderHasAWayOfItsOwn) {
             EXPECT_TRUE(pump->HolderOf(CarFuelType::Blue) && pump->HolderOf(CarFuelType::Red));
     }
     EXPECT_LT(tankerToCar, tanker.warningDistance);
+
+    // Between the pump and its car, a body is served by the one or the other.
+    for (const auto& task : BringCarsToPumps()) {
+        const Volume hole = task->CarController->FuelController()->Get<Collider>().WorldVolume();
+        for (const auto& holder : task->GasPumpController->nozzleHolders)
+            EXPECT_GE(GapBetween(hole, holder->Get<Collider>().WorldVolume()).distance, 2 * PlayerRadius)
+                << "pump " << task->GasPumpController->number << " " << holder->GetObject().Name();
+    }
 }
 
 TEST_P(LotRulesTest, ThereIsRoomForTwoWhereverTwoComeTogetherAndEveryPileHasItsOwnId) {
