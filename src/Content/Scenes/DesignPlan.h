@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Content/Scenes/SitePlan.h"
+#include "Content/Templates/People.h"
 
 /// Where things are on the first map. Rectangles are {west, south, width, depth}.
 namespace Content::DesignPlan {
@@ -12,8 +13,12 @@ inline constexpr Rect UpgradesRoomPlot{-19.5f, -5, 7, 6};
 inline const Vec2 ToiletsSouthEast{SitePlan::PavementWest, 4.5f};
 inline const Vec2 ShopSouthEast{SitePlan::PavementWest, 18.5f};
 
-/// Where "gas-worker-1" to "gas-worker-3" are hired and wait: on the pumps' islands, each amid its rounds.
-inline const Vec3 GasWorkerPosts[] = {{-3.8f, 0, -3.1f}, {-3.8f, 0, -9.1f}, {-3.8f, 0, -21.1f}};
+/// Where "gas-worker-1" to "gas-worker-3" wait, on the pumps' islands amid their rounds, and where they are
+/// hired: on the pavement across the aisle, where no car that turns into a bay looks, and clear of the ad
+/// islands, the benches and the upgrades room's door.
+inline const Templates::WorkerPlaces GasWorkerPosts[] = {{{-3.8f, 0, -3.1f}, {-11, 0, -6.6f}},
+                                                         {{-3.8f, 0, -9.1f}, {-11, 0, -9.6f}},
+                                                         {{-3.8f, 0, -21.1f}, {-10.9f, 0, -17.5f}}};
 
 /// Free ground, 2.4 across, that the player often passes and no wall hides.
 inline const Vec3 AdIslandPlaces[] = {{3.1f, 0, 6.3f},    {-14.4f, 0, 16.2f}, {-14.4f, 0, 33.5f},

@@ -2,6 +2,7 @@
 
 #include "Content/Scenes/SitePlan.h"
 #include "Content/Templates/Diner.h"
+#include "Content/Templates/People.h"
 
 /// Where things are on the second map. Rectangles are {west, south, width, depth}.
 namespace Content::SecondPlan {
@@ -19,7 +20,10 @@ inline const float CounterRow =
 inline const float LoopRow = CounterRow + 2 * SitePlan::TurnRadius;
 inline constexpr float LoopWest = -32;
 
-inline const Vec3 GasWorkerPosts[] = {{-3.8f, 0, -3.1f}, {-3.8f, 0, -9.1f}};
+/// Where "gas-worker-1" and "gas-worker-2" wait, on the pumps' islands, and are hired, on the pavement across
+/// the aisle, as on the first map.
+inline const Templates::WorkerPlaces GasWorkerPosts[] = {{{-3.8f, 0, -3.1f}, {-11, 0, -1.5f}},
+                                                         {{-3.8f, 0, -9.1f}, {-10.9f, 0, -18}}};
 
 /// Free ground, 2.4 across, that the player often passes and no wall hides.
 inline const Vec3 AdIslandPlaces[] = {{3.5f, 0, 6.3f}, {-14.4f, 0, -0.8f}, {-11.2f, 0, 11},

@@ -52,8 +52,13 @@ Template Customer() {
 
 void AddWorker(SceneObject& parent, std::string id, Vec3 post, Models::Person look,
                Worker::BaseWorkersController& station, Setting setting) {
-    Structure structure(parent, id, setting, post);
-    structure.SoldAt({}).Unlock().recalculateNavGraph = false;
+    AddWorker(parent, std::move(id), {post, post}, look, station, setting);
+}
+
+void AddWorker(SceneObject& parent, std::string id, const WorkerPlaces& post, Models::Person look,
+               Worker::BaseWorkersController& station, Setting setting) {
+    Structure structure(parent, id, setting, post.waitsAt);
+    structure.SoldAt(post.hiredAt - post.waitsAt).Unlock().recalculateNavGraph = false;
     SceneObject& body = structure.Area().AddChild("Worker", {}, {0, 180, 0});
 
     auto& unlocker = structure.Object().Add<Worker::WorkerUnlockerController>();
@@ -67,11 +72,11 @@ void AddWorker(SceneObject& parent, std::string id, Vec3 post, Models::Person lo
     body.Get<Collider>().SetTrigger(true);
 }
 
-void AddFuelWorkers(SceneObject& parent, std::span<const Vec3> posts,
+void AddFuelWorkers(SceneObject& parent, std::span<const WorkerPlaces> posts,
                     Root::GasProduction::GasPumpManagementController& pumps, Setting setting) {
     auto& station = parent.AddChild("FuelWorkers").Add<Root::GasProduction::QuorrelWorkersController>();
     station.gasPumpManagementController = pumps;
-    for (int number = 1; const Vec3& post : posts)
+    for (int number = 1; const WorkerPlaces& post : posts)
         AddWorker(station.GetObject(), fmt::format("gas-worker-{}", number++), post,
                   Models::Person::FuelWorker, station, setting);
 }

@@ -91,6 +91,28 @@ TEST_P(SitePlanTest, APlayerAtWorkHoldsUpNoCar) {
     }
 }
 
+// Hiring keeps the player on the square while they pay, and the level that it completes often holds them
+// there with its pop-up. A car that waits behind one held up that long on its way out is removed in plain
+// sight.
+TEST_P(SitePlanTest, AFuelWorkerIsHiredWhereNoCarStopsForThePlayer) {
+    const std::vector<Track> ways = Ways();
+    for (const auto* point :
+         Scenes::FindAll<Root::StructureUpgrades::BuyPointController>(Inactive::Include)) {
+        const std::string& structureId = point->GetObject().Parent()->Name();
+        if (!structureId.starts_with("gas-worker-"))
+            continue;
+        const Bounds square = point->Get<Collider>().Bounds();
+        for (const Vec3& corner : {square.min, square.max, Vec3{square.min.x, 0, square.max.z},
+                                   Vec3{square.max.x, 0, square.min.z}}) {
+            const auto stopsForPlayer = [&](const Track& way) {
+                return Sees(way, Volume::Sphere(Flat(corner), 0.4f));
+            };
+            EXPECT_TRUE(std::ranges::none_of(ways, stopsForPlayer))
+                << structureId << " at " << corner.x << ", " << corner.z;
+        }
+    }
+}
+
 TEST_P(SitePlanTest, NoBuyPointLiesOnALane) {
     for (const auto* point :
          Scenes::FindAll<Root::StructureUpgrades::BuyPointController>(Inactive::Include)) {
