@@ -139,12 +139,19 @@ bool Newcomer::NoteWhetherBlocked() {
     return true;
 }
 
-/// The way along the wall that the character slid, when it slid, which is seen; else either way. 1 turns
-/// left.
+/// The side on which the target is seen, when the thumb pushed beside it: a person who walks into a wall
+/// near a doorway turns to where they were going. Else the way along the wall that the character slid, when
+/// it slid, which is seen; else either way. 1 turns left.
 float Newcomer::SideToGoRound(Vec2 moved) {
     constexpr float Slid = 0.05f;
+    constexpr float Aside = 0.05f;
     if (const float side = std::exchange(_boxedSide, 0.f); side != 0)
         return -side;
+    if (_push && _aim) {
+        const Vec2 push = Normalized(*_push), toTarget = Normalized(_aim->point - CharacterPoint());
+        if (const float across = push.x * toTarget.y - push.y * toTarget.x; std::abs(across) > Aside)
+            return across > 0 ? 1.f : -1.f;
+    }
     if (!_push || Length(moved) < Slid)
         return Random::Value() < 0.5f ? -1.f : 1.f;
     return _push->x * moved.y - _push->y * moved.x > 0 ? 1.f : -1.f;
