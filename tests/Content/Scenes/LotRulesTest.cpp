@@ -355,11 +355,16 @@ TEST_P(LotRulesTest, WhereverAMarkIsDrawnTheCharacterStandsInItsTrigger) {
     const auto check = [&](std::string_view when) {
         const float reach = Drive::PlayerReach();
         for (const Drive::Mark& mark : Drive::SurveyMarks(Drive::Hidden::Include)) {
+            // From the camera, a body a step south of a buy point already covers it, and is served there.
+            const std::vector<Vec2> steps = mark.kind == "buy" ? std::vector<Vec2>{{0, 0}, {0, -PlayerRadius}}
+                                                               : std::vector<Vec2>{{0, 0}};
             float worst = 0;
             Vec2 where{0};
-            for (const Vec2& point : mark.drawn)
-                if (const float beyond = Drive::DistanceOutside(mark.trigger, point) - reach; beyond > worst)
-                    std::tie(worst, where) = std::pair(beyond, point);
+            for (const Vec2& step : steps)
+                for (const Vec2& point : mark.drawn)
+                    if (const float beyond = Drive::DistanceOutside(mark.trigger, point + step) - reach;
+                        beyond > worst)
+                        std::tie(worst, where) = std::pair(beyond, point + step);
             const std::string name = fmt::format("{} {}", mark.kind, mark.name);
             if (worst > 0.01f && failed.insert(name).second)
                 ADD_FAILURE() << name << " after " << when << ": drawn " << worst << " beyond its trigger at "
