@@ -100,7 +100,10 @@ void AddFourTables(SceneObject& room, int firstNumber, Vec3 middle, CafeZoneCont
         Structure table(room, fmt::format("cafe-table-{}", firstNumber + i), setting, middle + place);
         Models::AddFlatModel(table.Object(),
                              Models::Rug({2.3f, 2.3f}, Models::Palette::Yellow.Lighter(0.4f)));
-        AddCafeTable(table.SoldAt({0, 0, -place.z}), zone, setting);
+        // A buy point reaches further south than north, so those south of the aisle are sold from a little
+        // north of its middle, to leave room between the trigger and the table.
+        const float nudge = i < 2 ? 0 : 0.2f;
+        AddCafeTable(table.SoldAt({0, 0, nudge - place.z}), zone, setting);
     }
 }
 

@@ -24,7 +24,8 @@ const Vec3 PumpPlace{0, 0, 3.55f};
 const Vec3 MoneyPlace{3.1f, 0, 2.95f};
 /// From the tank.
 const Vec3 InletPlace{0, 0, -2.4f};
-const Vec3 TankBuyPlace{4.4f, 0, -1.4f};
+/// North of the tank, off the ways between the start, the tanker, the pumps and the tank's stand.
+const Vec3 TankBuyPlace{0, 0, 3.4f};
 /// Small enough to leave a gap between it and the tank.
 constexpr float TankerScale = 0.86f;
 /// From the tanker.

@@ -13,6 +13,8 @@ constexpr float Skin = 0.004f;
 constexpr float Rounding = 1e-4f;
 constexpr int Passes = 4;
 constexpr int MostStrides = 200;
+/// Walking at an upright edge closer to head-on than this, a walker slips round it instead of pressing on.
+const float HeadOn = std::cos(glm::radians(30.f));
 
 /// Ground lifts straight up and a wall pushes straight aside, so nothing creeps down a kerb or up a wall.
 Vec3 WayOut(const Gap& gap, float radius) {
@@ -59,8 +61,20 @@ public:
         _volume.center += stride;
         Free();
         // It has met a gap that it does not fit through.
-        if (Depth() > std::max(depthBefore, Skin))
+        if (Depth() > std::max(depthBefore, Skin)) {
             _volume.center = from;
+            return;
+        }
+        // The push straight back from an edge met head-on would hold the walker there, as if at a wall.
+        const Vec3 lost = stride - (_volume.center - from);
+        if (const auto round = WayRoundEdge(stride); round && Length(Flat(lost)) > Rounding) {
+            const Vec3 before = _volume.center;
+            const float depth = Depth();
+            _volume.center += *round * Length(Flat(lost));
+            Free();
+            if (Depth() > std::max(depth, Skin))
+                _volume.center = before;
+        }
     }
 
     /// Fixed things push last and without limit: someone caught between a car and a wall stays out of the
@@ -83,6 +97,31 @@ public:
     }
 
 private:
+    /// Along the side of a fixed box whose upright edge the walker touches while walking nearly straight at
+    /// it: the side that it leans towards, or its left when it leans towards neither.
+    std::optional<Vec3> WayRoundEdge(Vec3 stride) const {
+        const Vec3 way = Flat(stride);
+        if (Length(way) < Rounding)
+            return std::nullopt;
+        const Vec3 heading = Normalized(way);
+        for (const Volume* other : _fixed) {
+            if (!other->isBox)
+                continue;
+            const Gap gap = GapBetween(_volume, *other);
+            const Vec3 normal = Flat(gap.normal);
+            if (gap.distance > Skin || Length(normal) < 0.9f || dot(heading, Normalized(normal)) > -HeadOn)
+                continue;
+            // Against a face the walker is stopped, as it should be; only an edge is walked round.
+            const Vec3 local = glm::transpose(other->axes) * Normalized(normal);
+            if (std::max(std::abs(local.x), std::abs(local.z)) > 0.999f)
+                continue;
+            const Vec3 aside = Normalized(Vec3(-normal.z, 0, normal.x));
+            const Vec3 leaning = heading - Normalized(normal) * dot(heading, Normalized(normal));
+            return dot(leaning, aside) < -Rounding ? -aside : aside;
+        }
+        return std::nullopt;
+    }
+
     Gap Deepest(const std::vector<const Volume*>& others) const {
         Gap deepest;
         for (const Volume* other : others)

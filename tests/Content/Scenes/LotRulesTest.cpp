@@ -355,11 +355,16 @@ TEST_P(LotRulesTest, WhereverAMarkIsDrawnTheCharacterStandsInItsTrigger) {
     const auto check = [&](std::string_view when) {
         const float reach = Drive::PlayerReach();
         for (const Drive::Mark& mark : Drive::SurveyMarks(Drive::Hidden::Include)) {
+            // From the camera, a body a step south of a buy point already covers it, and is served there.
+            const std::vector<Vec2> steps = mark.kind == "buy" ? std::vector<Vec2>{{0, 0}, {0, -PlayerRadius}}
+                                                               : std::vector<Vec2>{{0, 0}};
             float worst = 0;
             Vec2 where{0};
-            for (const Vec2& point : mark.drawn)
-                if (const float beyond = Drive::DistanceOutside(mark.trigger, point) - reach; beyond > worst)
-                    std::tie(worst, where) = std::pair(beyond, point);
+            for (const Vec2& step : steps)
+                for (const Vec2& point : mark.drawn)
+                    if (const float beyond = Drive::DistanceOutside(mark.trigger, point + step) - reach;
+                        beyond > worst)
+                        std::tie(worst, where) = std::pair(beyond, point + step);
             const std::string name = fmt::format("{} {}", mark.kind, mark.name);
             if (worst > 0.01f && failed.insert(name).second)
                 ADD_FAILURE() << name << " after " << when << ": drawn " << worst << " beyond its trigger at "
@@ -430,6 +435,18 @@ TEST_P(LotRulesTest, TheFuelLoopIsWalkedStraightFromMarkToMarkAtEveryLevel) {
         const auto tanker = MarkNamed("holder", "tanker");
         const auto tank = MarkNamed("tank", "gas-tank-1");
         const auto holder = MarkNamed("holder", "pump-1 nozzle 1");
+        // Its sale and its upgrades lie off the ways from the start to the tanker and from the pump to the
+        // tank, so that nobody pays for them on the way.
+        if (const auto tankOnSale = MarkNamed("buy", "gas-tank-1"); tankOnSale && tanker && tank && holder) {
+            const std::pair<Vec2, Vec2> ways[] = {
+                {OnGround(plan.playerStart), Drive::MiddleOf(tanker->drawn)},
+                {Drive::MiddleOf(holder->drawn), Drive::MiddleOf(tank->drawn)}};
+            for (const auto& [from, to] : ways)
+                for (float along = 0; along <= 1; along += 0.01f)
+                    EXPECT_GT(Drive::DistanceOutside(tankOnSale->trigger, glm::mix(from, to, along)),
+                              Drive::PlayerReach())
+                        << "the tank's sale on the way from " << from.x << ", " << from.y;
+        }
         // Where the first pump was bought, the tank is sold next, and then the tanker's nozzle is taken.
         if (const auto tankOnSale = MarkNamed("buy", "gas-tank-1")) {
             const auto* first =

@@ -76,6 +76,23 @@ TEST_P(RigidBodyTest, AWalkerThatGrazesACornerSlidesRoundItWithoutStopping) {
     }
 }
 
+TEST_P(RigidBodyTest, AWalkerThatWalksStraightAtAnUprightEdgeSlipsRoundItButStopsAtAFace) {
+    Box({0, 1, 3}, {2, 2, 2});
+    // Degrees from north: at the south-west edge, from straight across it and from either side of that.
+    for (const float angle : {45.f, 40.f, 50.f}) {
+        const Vec3 heading{std::sin(glm::radians(angle)), 0, std::cos(glm::radians(angle))};
+        RigidBody& walker = Walker(Vec3(-1, 0, 2) - 2.f * heading, 3.f * heading);
+        Wait(2);
+        EXPECT_GT(Distance(Flat(walker.Position()), Vec3(-1, 0, 2)), 2.5f) << angle;
+        walker.GetObject().Destroy();
+        Wait(0.1);
+    }
+    const RigidBody& walker = Walker({0.3f, 0, 0}, {0, 0, 3});
+    Wait(1);
+    ExpectStill(walker);
+    EXPECT_NEAR(walker.Position().x, 0.3f, 0.01f);
+}
+
 TEST_P(RigidBodyTest, AWalkerComesToRestInCornersAndNarrowGapsAndAtACar) {
     for (const float side : {-1, 1}) {
         Box({side * 2, 1, 2}, {6, 2, 0.1f}).GetObject().SetEuler({0, side * 45, 0});
