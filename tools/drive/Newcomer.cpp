@@ -5,13 +5,20 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Navigation/Footprint.h"
+#include "Engine/Navigation/WalkAgent.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Scene/Scenes.h"
 #include "Root/Character/Player.h"
+#include "Root/Common/Tags.h"
 #include "Root/Train/TrainArrowController.h"
 #include "Root/UnitsUpgrades/EntityStatsManager.h"
 #include "drive/Autopilot/Menus.h"
+#include "drive/Marks.h"
 
 #include <fmt/format.h>
+
+#include <ranges>
 
 namespace Drive {
 
@@ -139,14 +146,17 @@ bool Newcomer::NoteWhetherBlocked() {
     return true;
 }
 
-/// The side on which the target is seen, when the thumb pushed beside it: a person who walks into a wall
-/// near a doorway turns to where they were going. Else the way along the wall that the character slid, when
-/// it slid, which is seen; else either way. 1 turns left.
+/// The nearer end of what is in the way, such as a counter or a car, which a person sees. Else the side on
+/// which the target is seen, when the thumb pushed beside it: a person who walks into a wall near a doorway
+/// turns to where they were going. Else the way along the wall that the character slid, when it slid, which
+/// is seen; else either way. 1 turns left.
 float Newcomer::SideToGoRound(Vec2 moved) {
     constexpr float Slid = 0.05f;
     constexpr float Aside = 0.05f;
     if (const float side = std::exchange(_boxedSide, 0.f); side != 0)
         return -side;
+    if (const auto side = SideRoundWhatIsInTheWay())
+        return *side;
     if (_push && _aim) {
         const Vec2 push = Normalized(*_push), toTarget = Normalized(_aim->point - CharacterPoint());
         if (const float across = push.x * toTarget.y - push.y * toTarget.x; std::abs(across) > Aside)
@@ -155,6 +165,47 @@ float Newcomer::SideToGoRound(Vec2 moved) {
     if (!_push || Length(moved) < Slid)
         return Random::Value() < 0.5f ? -1.f : 1.f;
     return _push->x * moved.y - _push->y * moved.x > 0 ? 1.f : -1.f;
+}
+
+/// Which way the nearer end of what stands before the character lies, as a person sees it, with all that
+/// touches it: a counter against a wall has one end only. None when nothing but people, who move, stands
+/// there, or when no end is near, as along a wall.
+std::optional<float> Newcomer::SideRoundWhatIsInTheWay() const {
+    constexpr float Before = 0.6f;
+    constexpr float Step = 0.25f;
+    constexpr int Steps = 12;
+    if (!_push)
+        return std::nullopt;
+    std::vector<Footprint> solids;
+    for (const Collider* collider : Physics::AllColliders())
+        if (!collider->IsTrigger() && !collider->HasTag(Root::Tags::Player) && collider->IsEnabled() &&
+            collider->Bounds().max.y > 0.3f && !collider->GetObject().Find<WalkAgent>())
+            solids.push_back(Footprint::Under(collider->WorldVolume()));
+    const auto nearestTo = [&](Vec2 point) {
+        return std::ranges::min(solids, {}, [&](const Footprint& solid) { return solid.DistanceTo(point); });
+    };
+    const auto clearance = [&](Vec2 point) { return nearestTo(point).DistanceTo(point); };
+    const float radius = PlayerReach();
+    const Vec2 here = CharacterPoint(), ahead = Normalized(*_push), probe = here + ahead * Before;
+    if (solids.empty() || clearance(probe) >= radius)
+        return std::nullopt;
+    // Along the face of what is in the way, to where the way ahead opens, on a side that nothing shuts off.
+    const Footprint& inTheWay = nearestTo(probe);
+    const Vec2 across =
+        std::abs(dot(inTheWay.forward, ahead)) < std::abs(dot(RightOf(inTheWay.forward), ahead))
+            ? inTheWay.forward
+            : RightOf(inTheWay.forward);
+    const Vec2 toLeft = dot(across, RightOf(ahead)) < 0 ? across : -across;
+    for (int step = 1; step <= Steps; ++step)
+        for (const float side : {1.f, -1.f}) {
+            const Vec2 along = toLeft * side * Step;
+            if (clearance(probe + along * float(step)) >= radius &&
+                std::ranges::none_of(std::views::iota(1, step + 1), [&](int before) {
+                    return clearance(here + along * float(before)) == 0;
+                }))
+                return side;
+        }
+    return std::nullopt;
 }
 
 void Newcomer::Follow(const ShownGoal& goal, bool isBlocked) {

@@ -45,6 +45,7 @@ private:
     void Look();
     bool NoteWhetherBlocked();
     float SideToGoRound(Engine::Vec2 moved);
+    std::optional<float> SideRoundWhatIsInTheWay() const;
     void Follow(const ShownGoal& goal, bool isBlocked);
     bool TakeAim(const ShownGoal& goal);
     bool StepsBack();

@@ -70,7 +70,7 @@ WarehouseManufacturerController& AddWarehouse(SceneObject& room, Setting setting
 StoreCashierController& AddCashier(SceneObject& room, Setting setting) {
     Structure structure(room, "shop-cashier", setting, TillPlace);
     structure.SoldAt({-0.6f, 0, 2.25f}).UpgradedAt({-1.95f, 0, -2.9f});
-    return AddTill<StoreCashierController>(structure, setting, CashierPlace::BesideLeftEnd);
+    return AddTill<StoreCashierController>(structure, setting, TillLine::AtRightEnd);
 }
 
 void Furnish(SceneObject& room, Setting setting) {

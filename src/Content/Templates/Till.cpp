@@ -13,15 +13,14 @@
 namespace Content::Templates {
 
 void BuildTill(Structure& structure, Root::Production::CashierDesk& desk,
-               Root::Production::CustomerLogic::HotDogsCounter& counter, Setting setting,
-               CashierPlace place) {
+               Root::Production::CustomerLogic::HotDogsCounter& counter, Setting setting, TillLine line) {
     constexpr float CounterEnd = 1.4f;
-    // Beside the left end, the cashier's mark is reached from the customers' side too. It keeps to the back,
-    // off the way that customers take round the counter to the line, which keeps to the right end, so that no
-    // nook is left between the first in it and the counter.
-    const bool isBeside = place == CashierPlace::BesideLeftEnd;
-    const Vec3 cashierPlace = isBeside ? Vec3{-CounterEnd - 0.75f, 0, 1.1f} : Vec3{-0.6f, 0, 1.15f};
-    const float lineX = isBeside ? CounterEnd - WalkAgent::Radius : -0.6f;
+    // At the right end, the line leaves no nook between the first in it and the counter. Customers then walk
+    // to it round the left end, so the cashier stands behind the right one, across from the first in the
+    // line: whoever brushed past the cashier's mark would shove the player off it.
+    const bool isAtEnd = line == TillLine::AtRightEnd;
+    const float lineX = isAtEnd ? CounterEnd - WalkAgent::Radius : -0.6f;
+    const Vec3 cashierPlace{isAtEnd ? CounterEnd - 0.65f : -0.6f, 0, 1.15f};
     SceneObject& till = AddSolid(desk.GetObject(), {2 * CounterEnd, 1, 1});
     Models::AddModel(structure.AreaOnlyAt(1), Models::Till(setting, 1));
     WrapUntilBought(structure);
@@ -33,10 +32,9 @@ void BuildTill(Structure& structure, Root::Production::CashierDesk& desk,
     desk.firstCustomersPosition = till.AddChild("FirstPlace", {lineX, 0, -1.1f});
     desk.secondCustomersPosition = till.AddChild("SecondPlace", {lineX, 0, -2.05f});
     desk.interactionPointController = AddInteractionPoint(till, cashierPlace);
-    // Those in the line face the counter.
-    desk.lookPosition =
-        isBeside ? till.AddChild("Look", {lineX, 0, 1.15f}) : desk.interactionPointController->GetObject();
-    desk.moneyProducerController = AddMoneyPile(till, {1, 0, 1.45f}, desk.structureId, setting, 10);
+    desk.lookPosition = desk.interactionPointController->GetObject();
+    desk.moneyProducerController =
+        AddMoneyPile(till, {isAtEnd ? -1.f : 1.f, 0, 1.45f}, desk.structureId, setting, 10);
     desk.cashRegisterSong = Sounds::AddTillSource(till);
     desk.drawPoint = true;
 

@@ -4,9 +4,11 @@
 #include "Content/Scenes/SecondPlan.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Navigation/NavigationGraph.h"
+#include "Engine/Navigation/WalkAgent.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Root/Cafe/CafeTableController.h"
+#include "Root/Cafe/CafeTableSeatPlaceController.h"
 #include "Root/Camera/CameraScheduler.h"
 #include "Root/Car/CarManagementController.h"
 #include "Root/Character/Player.h"
@@ -28,6 +30,7 @@
 #include "Root/Progress/LevelsManager.h"
 #include "Root/Progress/MapsManager.h"
 #include "Root/ShopProduction/Store/ProductTableController.h"
+#include "Root/ShopProduction/Store/ShopController.h"
 #include "Root/StructureUpgrades/BuyPointController.h"
 #include "Root/StructureUpgrades/ProductionStructureUnlockController.h"
 #include "Root/StructureUpgrades/ProductionStructuresManager.h"
@@ -502,6 +505,47 @@ TEST_P(LotRulesTest, AFullQueueLeavesAWayRoundItsTill) {
     Play("wait 0.1");
     for (const float side : {-1, 1})
         EXPECT_TRUE(CanWalkTo(OnGround(head + step + Axis::Right * side))) << side;
+}
+
+TEST_P(LotRulesTest, CustomersPassATillClearOfThePlayerWhoMansIt) {
+    BuyAll();
+    // Where customers come from and go to on their way to and from a line.
+    std::vector<Vec3> ends;
+    for (const auto* shop : Scenes::FindAll<Root::ShopProduction::Store::ShopController>())
+        ends.push_back(shop->shopEntryPoint->Position());
+    for (const auto* table : Scenes::FindAll<ProductTableController>())
+        for (const auto& slot : table->slots)
+            ends.push_back(slot.pickupPoint->Position());
+    for (const auto* seat : Scenes::FindAll<Root::Cafe::CafeTableSeatPlaceController>())
+        ends.push_back(seat->seatPosition->Position());
+    for (const auto* line : Scenes::FindAll<ParkingLineController>())
+        ends.push_back(line->passengersGenerationPoint->Position());
+
+    const WalkMesh& paths = NavigationGraph::Active()->Ground();
+    const auto nearestApproach = [&](Vec3 from, Vec3 to, Vec2 point) {
+        std::vector<Vec2> way = paths.FindPath(*paths.Nearest(OnGround(from)), OnGround(to));
+        way.insert(way.begin(), OnGround(from));
+        float nearest = INFINITY;
+        for (std::size_t i = 1; i < way.size(); ++i) {
+            const Vec2 along = way[i] - way[i - 1];
+            const float t = Clamp01(dot(point - way[i - 1], along) / std::max(dot(along, along), 1e-6f));
+            nearest = std::min(nearest, Distance(way[i - 1] + along * t, point));
+        }
+        return nearest;
+    };
+    for (const auto* till : Scenes::FindAll<CashierDesk>()) {
+        SCOPED_TRACE(till->GetObject().Name());
+        const Vec2 cashier = OnGround(till->interactionPointController->Position());
+        const Vec3 head = till->firstCustomersPosition->Position();
+        const Vec3 step = till->secondCustomersPosition->Position() - head;
+        for (const Vec3& end : ends)
+            for (int place = 0; place < till->maxQueue; ++place) {
+                const Vec3 at = head + step * float(place);
+                for (const auto& [from, to] : {std::pair{end, at}, std::pair{at, end}})
+                    EXPECT_GE(nearestApproach(from, to, cashier), PlayerRadius + Engine::WalkAgent::Radius)
+                        << "from " << from.x << ", " << from.z << " to " << to.x << ", " << to.z;
+            }
+    }
 }
 
 TEST_P(LotRulesTest, EveryHoseReachesAndEveryHolderHasAWayOfItsOwn) {
