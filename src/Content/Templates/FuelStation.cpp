@@ -31,10 +31,15 @@ constexpr float TankerScale = 0.86f;
 /// From the tanker.
 const Vec3 TankerHolderPlace{-0.8f, 0, -1.55f};
 
-/// How far a pump holder's trigger reaches towards the car. Seen from the camera, a person's body covers
-/// the pad before them while their feet are still a step short of it, on the car's side; the trigger meets
+/// Where a pump holder's trigger begins, in front of the island, on the car's side. Seen from the camera, a
+/// person's body covers the pad before them while their feet are still a step short of it; the trigger meets
 /// them there, and still ends before the fuel hole's.
-constexpr float HolderFront = 1.25f;
+constexpr float HolderFront = -1.2f;
+/// Where each holder's pad lies, all in one row, whether the holder stands forward or not.
+constexpr float PadRow = -0.85f;
+/// The width of a holder's trigger. It is narrower than the pad, so that a body anywhere on the pad meets it
+/// and one that walks along the pump's front, between or past the holders, does not.
+constexpr float HolderReach = 0.2f;
 /// A stand's trigger reaches as far to the south, the side from which the camera sees it.
 constexpr float StandFront = 0.45f;
 
@@ -62,14 +67,12 @@ void AddDisplay(GasPumpController& pump) {
 
 void AddHolders(GasPumpController& pump, const std::vector<Models::Fuel>& fuels) {
     const int count = int(fuels.size());
-    // Three stand so close that only a narrow trigger keeps the player from touching two at once.
-    const float reach = count < 3 ? 0.8f : 0.25f;
     for (const Models::Fuel fuel : fuels) {
         const Vec3 place = Models::PumpHolderPoint(int(pump.nozzleHolders.size()), count);
-        auto& holder = AddNozzleHolder(pump.GetObject(), place, fuel, reach, HolderFront);
+        auto& holder = AddNozzleHolder(pump.GetObject(), place, fuel, HolderReach, place.z - HolderFront);
         pump.nozzleHolders.emplace_back(holder);
         // On the ground before the island, within the reach of the holder's trigger.
-        Models::AddFlatModel(holder.GetObject(), Models::HolderPad(), {0, -place.y, -0.75f},
+        Models::AddFlatModel(holder.GetObject(), Models::HolderPad(), {0, -place.y, PadRow - place.z},
                              Models::Palette::OfFuel(fuel).Lighter(0.2f));
     }
 }

@@ -495,6 +495,63 @@ TEST_P(LotRulesTest, TheFuelLoopIsWalkedStraightFromMarkToMarkAtEveryLevel) {
     });
 }
 
+TEST_P(LotRulesTest, BetweenAWaitingCarAndItsPumpAStepMeetsOnlyWhatItIsAimedAt) {
+    // A person walks from the badge over the car to a holder's pad and back again, right at it or a little
+    // off, and meets no other holder on the way, unless they walk over its pad. Straight from the pad to the
+    // car, they come to the fuel hole as they leave the holder, with no place between where they would stand
+    // served by neither.
+    constexpr float Error = 12;
+    BuyAll();
+    const float reach = Drive::PlayerReach();
+    for (const auto& task : BringCarsToPumps()) {
+        const auto& pump = *task->GasPumpController;
+        SCOPED_TRACE(fmt::format("pump {}", pump.number));
+        const auto hole = MarkNamed("fuel hole", fmt::format("pump-{}", pump.number));
+        ASSERT_TRUE(hole);
+        for (std::size_t i = 0; i < pump.nozzleHolders.size(); ++i) {
+            SCOPED_TRACE(fmt::format("nozzle {}", i + 1));
+            const auto pad = MarkNamed("holder", fmt::format("pump-{} nozzle {}", pump.number, i + 1));
+            ASSERT_TRUE(pad);
+            const Vec2 padMiddle = Drive::MiddleOf(pad->drawn);
+            const auto others = [&](Vec2 from, Vec2 to, float aim) {
+                const Vec2 way = OnGround(FromYaw(aim) * AtHeight(to - from));
+                const auto isWalkedOver = [&](const GasPumpHolderController* other) {
+                    const auto index = std::ranges::find_if(pump.nozzleHolders,
+                                                            [&](const auto& h) { return h.Get() == other; }) -
+                                       pump.nozzleHolders.begin();
+                    const auto otherPad =
+                        MarkNamed("holder", fmt::format("pump-{} nozzle {}", pump.number, index + 1));
+                    for (float along = 0; along <= 1; along += 0.02f)
+                        if (Drive::DistanceOutside(otherPad->drawn, from + way * along) < PlayerRadius)
+                            return true;
+                    return false;
+                };
+                return Filtered(HoldersTouched(AtHeight(from), AtHeight(from + way)), [&](const auto* h) {
+                    return h != pump.nozzleHolders[i].Get() && !isWalkedOver(h);
+                });
+            };
+            for (std::size_t p = 0; p < hole->drawn.size(); p += 7)
+                for (const float aim : {-Error, 0.f, Error}) {
+                    const Vec2 at = hole->drawn[p];
+                    EXPECT_THAT(others(at, padMiddle, aim), testing::IsEmpty())
+                        << "to the pad from " << at.x << ", " << at.y << " aimed " << aim;
+                    EXPECT_THAT(others(padMiddle, at, aim), testing::IsEmpty())
+                        << "from the pad to " << at.x << ", " << at.y << " aimed " << aim;
+                }
+
+            const Vec2 towardsCar = Normalized(OnGround(pump.carPosition->Position()) - padMiddle);
+            float unserved = 0, longest = 0;
+            for (Vec2 at = padMiddle; Drive::DistanceOutside(hole->trigger, at) >= reach;
+                 at += towardsCar * 0.01f) {
+                const bool isServed = Drive::DistanceOutside(pad->trigger, at) < reach;
+                unserved = isServed ? 0 : unserved + 0.01f;
+                longest = std::max(longest, unserved);
+            }
+            EXPECT_LE(longest, 0.1f) << "a strip between the pad and the car is served by neither";
+        }
+    }
+}
+
 TEST_P(LotRulesTest, AFullQueueLeavesAWayRoundItsTill) {
     BuyAll();
     auto& till = *Scenes::FindFirst<CashierDesk>();
