@@ -13,7 +13,7 @@ namespace {
 /// How far the trigger reaches out from the car's side, and into the car. Out there, it ends so near the
 /// triggers of the pump's holders that a person cannot stop between the two, yet a body in it stays clear of
 /// them. Inside, it takes in the point that the arrows show.
-constexpr float TriggerOut = 0.66f;
+constexpr float TriggerOut = 0.59f;
 constexpr float TriggerIn = 0.6f;
 
 CarFuellerController::WrappedColor LookOf(Fuel fuel, std::string_view picture) {

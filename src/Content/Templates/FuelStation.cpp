@@ -34,7 +34,7 @@ const Vec3 TankerHolderPlace{-0.8f, 0, -1.55f};
 /// Where a pump holder's trigger begins, in front of the island, on the car's side. Seen from the camera, a
 /// person's body covers the pad before them while their feet are still a step short of it; the trigger meets
 /// them there, and still ends before the fuel hole's.
-constexpr float HolderFront = -1.2f;
+constexpr float HolderFront = -1.28f;
 /// Where each holder's pad lies, all in one row, whether the holder stands forward or not.
 constexpr float PadRow = -0.85f;
 /// The width of a holder's trigger. It is narrower than the pad, so that a body anywhere on the pad meets it
