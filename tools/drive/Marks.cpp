@@ -154,7 +154,7 @@ bool IsClear(Vec2 point, float radius) {
 
 /// A badge that hangs over a station is aimed at, by a person, with the character's body: it counts as drawn
 /// on the ground where the character can stand so that its body, from the feet to the top of the head, is
-/// seen under the badge's middle.
+/// seen under the badge's middle, or else right behind the badge.
 std::vector<Vec2> GroundUnderBadge(Vec3 badge) {
     const auto* player = Scenes::FindFirst<Root::Character::Player>();
     const Ref<Camera> camera = Camera::Main();
@@ -175,6 +175,16 @@ std::vector<Vec2> GroundUnderBadge(Vec3 badge) {
             if (const Vec2 point = middle + across * side; IsClear(point, radius))
                 points.push_back(point);
     }
+    // A badge over a roof, with no ground behind it where a body would meet it, is seen at the feet of a
+    // person who stands just beyond what it hangs over: that is where it asks them to go.
+    const Vec2 away = Normalized(OnGround(sight)) * radius;
+    const Vec2 feet = OnGround(badge + sight * (-badge.y / sight.y));
+    for (float beyond = 0; points.empty() && beyond < 3; beyond += 0.05f)
+        if (const Vec2 start = feet + Normalized(away) * beyond; IsClear(start, radius))
+            for (const float along : {0.f, 0.5f, 1.f})
+                for (const float side : {-1.f, 0.f, 1.f})
+                    if (const Vec2 point = start + away * along + across * side; IsClear(point, radius))
+                        points.push_back(point);
     return points;
 }
 

@@ -32,13 +32,13 @@ CarFuellerController& AddFuelHole(SceneObject& model, Root::Npc::CustomerCar::Cu
     hole.car = car;
     // These hang on the model, since the hole's own children are switched on and off.
     hole.nozzlePosition = model.AddChild("NozzlePoint", Models::CarNozzlePoint, Models::CarNozzleAngles);
-    // The hole faces the pump, away from the camera, and the car hides the ground before it. So the badge
-    // and the tutorial's arrow hang over the roof beside the hole, where the camera sees them right above a
-    // person who stands at the hole; higher or nearer the side, they would seem to be over the pump's
-    // holders.
+    // The hole faces the pump, away from the camera, and the car hides the ground before it. So the
+    // tutorial's arrow hangs over the roof beside the hole, where the camera sees it right above a person who
+    // stands at the hole; higher or nearer the side, it would seem to be over the pump's holders. The badge
+    // sits lower on the roof, so that it is seen just below the feet of that person and does not hide them.
     hole.arrowPosition = model.AddChild("ArrowPoint", foot + Vec3(0.5f, 0, 0));
     hole.sizeScale = 0.82f;
-    hole.actionIndicatorPosition = model.AddChild("IndicatorPoint", foot + Vec3(0.45f, 1.2f, 0));
+    hole.actionIndicatorPosition = model.AddChild("IndicatorPoint", foot + Vec3(1.35f, 1.2f, 0));
     hole.colors = {LookOf(Fuel::Red, "Fuel/Red"), LookOf(Fuel::Blue, "Fuel/Blue"),
                    LookOf(Fuel::Yellow, "Fuel/Yellow")};
     hole.completeColor = Models::Palette::Green;
