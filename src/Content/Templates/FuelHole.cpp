@@ -15,6 +15,9 @@ namespace {
 /// them. Inside, it takes in the point that the arrows show.
 constexpr float TriggerOut = 0.59f;
 constexpr float TriggerIn = 0.6f;
+/// How far it reaches past either end of the car, so that a person pressed against a corner on that side,
+/// from the end or from the side, is inside.
+constexpr float TriggerPastEnds = 0.3f;
 
 CarFuellerController::WrappedColor LookOf(Fuel fuel, std::string_view picture) {
     return {fuel, Models::Palette::OfFuel(fuel), Picture::Load(picture)};
@@ -25,8 +28,9 @@ CarFuellerController::WrappedColor LookOf(Fuel fuel, std::string_view picture) {
 CarFuellerController& AddFuelHole(SceneObject& model, Root::Npc::CustomerCar::CustomerCarController& car) {
     const Vec3 foot = Flat(Models::CarFuelHolePoint);
     SceneObject& object = model.AddChild("FuelHole", foot).SetLayer(Layers::IgnoreRaycast);
-    // Along the whole of that side: walked at from either end, the car stops a person at its corner.
-    auto& hole = AddTrigger(object, {TriggerOut + TriggerIn, Models::CarSize.z},
+    // Along the whole of that side and round its corners: walked at from either end, the car stops a person
+    // at its corner.
+    auto& hole = AddTrigger(object, {TriggerOut + TriggerIn, Models::CarSize.z + 2 * TriggerPastEnds},
                             {(TriggerIn - TriggerOut) / 2, 0, -foot.z})
                      .Add<CarFuellerController>();
     hole.car = car;

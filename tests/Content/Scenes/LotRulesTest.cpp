@@ -549,6 +549,25 @@ TEST_P(LotRulesTest, BetweenAWaitingCarAndItsPumpAStepMeetsOnlyWhatItIsAimedAt) 
             }
             EXPECT_LE(longest, 0.1f) << "a strip between the pad and the car is served by neither";
         }
+
+        // A body pressed against the car at either corner of its pump side, from the end round to the side.
+        for (const float end : {-1.f, 1.f})
+            for (float turn = 0; turn <= 90; turn += 15) {
+                const Vec3 corner = pump.carPosition->ToWorld(
+                    Vec3(-Content::Models::CarSize.x, 0, end * Content::Models::CarSize.z) / 2.f);
+                const Vec3 outward = pump.carPosition->Rotation() * (FromYaw(-end * turn) * Vec3(0, 0, end));
+                const Vec2 at = OnGround(corner + outward * PlayerRadius);
+                EXPECT_LT(Drive::DistanceOutside(hole->trigger, at), reach - 0.02f)
+                    << "against the corner at " << at.x << ", " << at.y;
+            }
+
+        // Where the person stands at the hole, the badge is seen below their feet, not over their body.
+        const Vec3 sight = Camera::Main()->GetObject().Forward();
+        const Vec3 badge = task->CarController->FuelController()->actionIndicatorPosition->Position();
+        const Vec2 badgeFeet = OnGround(badge + sight * (-badge.y / sight.y));
+        for (const Vec2& at : hole->drawn)
+            EXPECT_GE(glm::dot(at - badgeFeet, Normalized(OnGround(sight))), PlayerRadius)
+                << "the badge is seen over a body standing at " << at.x << ", " << at.y;
     }
 }
 
