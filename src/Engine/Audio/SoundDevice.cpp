@@ -1,19 +1,24 @@
 #include "Engine/Audio/SoundDevice.h"
 
+#include "Engine/Audio/SpeakerStream.h"
+#include "Engine/Audio/TruePeakLimiter.h"
+
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Engine {
 namespace {
 
 constexpr std::size_t MaxChannels = 48;
+/// The mix stays this far below full scale, also between its samples: a little under the -1 dB that players
+/// are mastered to, since meters estimate the curve between samples a little differently.
+constexpr float CeilingDecibels = -1.5f;
 
 ALuint MakeBuffer(const AudioClip& clip) {
     const Samples samples = clip.Render();
@@ -27,18 +32,6 @@ ALuint MakeBuffer(const AudioClip& clip) {
     return buffer;
 }
 
-/// On a machine without a sound card, the drivers that are tried write a screenful to standard error.
-ALCdevice* OpenDefaultQuietly() {
-    const int standardError = dup(STDERR_FILENO);
-    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    dup2(nowhere, STDERR_FILENO);
-    ALCdevice* device = alcOpenDevice(nullptr);
-    dup2(standardError, STDERR_FILENO);
-    close(standardError);
-    close(nowhere);
-    return device;
-}
-
 ALint StateOf(ALuint source) {
     ALint state = AL_STOPPED;
     alGetSourcei(source, AL_SOURCE_STATE, &state);
@@ -50,13 +43,30 @@ ALint StateOf(ALuint source) {
 struct SoundDevice::Context {
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
+    TruePeakLimiter limiter{std::pow(10.f, CeilingDecibels / 20)};
+    /// Takes the mix to the loudspeakers; none for a device in memory.
+    std::unique_ptr<SpeakerStream> speakers;
 
-    static std::unique_ptr<Context> Open(ALCdevice* device, std::vector<ALCint> attributes) {
+    /// Everything is mixed into memory, in two channels, and limited there, so that the loudspeakers play
+    /// what a loopback device gives.
+    static std::unique_ptr<Context> Open() {
+        ALCdevice* device = alcLoopbackOpenDeviceSOFT(nullptr);
         if (!device)
             return nullptr;
-        // The limiter keeps a heap of sounds from clipping. Room for effects would only slow the launch.
-        attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE,
-                                             ALC_MAX_AUXILIARY_SENDS, 0, 0});
+        // Room for effects would only slow the launch.
+        const std::array<ALCint, 13> attributes{ALC_FORMAT_CHANNELS_SOFT,
+                                                ALC_STEREO_SOFT,
+                                                ALC_FORMAT_TYPE_SOFT,
+                                                ALC_FLOAT_SOFT,
+                                                ALC_FREQUENCY,
+                                                SampleRate,
+                                                ALC_OUTPUT_LIMITER_SOFT,
+                                                ALC_FALSE,
+                                                ALC_HRTF_SOFT,
+                                                ALC_FALSE,
+                                                ALC_MAX_AUXILIARY_SENDS,
+                                                0,
+                                                0};
         auto opened = std::make_unique<Context>();
         opened->device = device;
         opened->context = alcCreateContext(device, attributes.data());
@@ -66,7 +76,14 @@ struct SoundDevice::Context {
         return opened;
     }
 
+    void Mix(std::span<float> frames) {
+        alcRenderSamplesSOFT(device, frames.data(), ALCsizei(frames.size() / 2));
+        limiter.Process(frames);
+    }
+
     ~Context() {
+        // The loudspeakers' thread mixes until it is stopped.
+        speakers.reset();
         alcMakeContextCurrent(nullptr);
         if (context)
             alcDestroyContext(context);
@@ -75,14 +92,16 @@ struct SoundDevice::Context {
 };
 
 std::unique_ptr<SoundDevice> SoundDevice::OpenSpeakers() {
-    auto context = Context::Open(OpenDefaultQuietly(), {});
-    return std::unique_ptr<SoundDevice>(context ? new SoundDevice(std::move(context)) : nullptr);
+    auto context = Context::Open();
+    if (context)
+        context->speakers =
+            SpeakerStream::Open([mixing = context.get()](std::span<float> frames) { mixing->Mix(frames); });
+    return std::unique_ptr<SoundDevice>(context && context->speakers ? new SoundDevice(std::move(context))
+                                                                     : nullptr);
 }
 
 std::unique_ptr<SoundDevice> SoundDevice::OpenLoopback() {
-    auto context = Context::Open(alcLoopbackOpenDeviceSOFT(nullptr),
-                                 {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                  ALC_FLOAT_SOFT, ALC_FREQUENCY, SampleRate});
+    auto context = Context::Open();
     return std::unique_ptr<SoundDevice>(context ? new SoundDevice(std::move(context)) : nullptr);
 }
 
@@ -150,13 +169,16 @@ void SoundDevice::SetPaused(bool paused) {
             alSourcePlay(channel);
     }
     // Mixing silence would be nearly all that a minimised game does.
-    (paused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(_context->device);
+    if (_context->speakers)
+        _context->speakers->SetPaused(paused);
+    else
+        (paused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(_context->device);
 }
 
 Samples SoundDevice::Capture(float seconds) {
     const auto frames = std::size_t(std::lround(seconds * SampleRate));
     Samples mixed{2, std::vector<float>(frames * 2)};
-    alcRenderSamplesSOFT(_context->device, mixed.values.data(), ALCsizei(frames));
+    _context->Mix(mixed.values);
     return mixed;
 }
 

@@ -8,7 +8,9 @@
 
 namespace Engine {
 
-/// Where mixed sound goes: the loudspeakers, or memory. It plays clips on a limited number of channels.
+/// Where mixed sound goes: the loudspeakers, or memory. It plays clips on a limited number of channels, and
+/// keeps the mix below full scale, between its samples too, by lowering the gain for a moment where it would
+/// rise above.
 class SoundDevice {
 public:
     using Channel = unsigned;
