@@ -1,5 +1,6 @@
 #include "Engine/Audio/SoundDevice.h"
 
+#include "Engine/Audio/PlainMixing.h"
 #include "Engine/Audio/SpeakerStream.h"
 #include "Engine/Audio/TruePeakLimiter.h"
 
@@ -9,7 +10,6 @@
 #include <AL/alext.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace Engine {
@@ -53,20 +53,9 @@ struct SoundDevice::Context {
         ALCdevice* device = alcLoopbackOpenDeviceSOFT(nullptr);
         if (!device)
             return nullptr;
-        // Room for effects would only slow the launch.
-        const std::array<ALCint, 13> attributes{ALC_FORMAT_CHANNELS_SOFT,
-                                                ALC_STEREO_SOFT,
-                                                ALC_FORMAT_TYPE_SOFT,
-                                                ALC_FLOAT_SOFT,
-                                                ALC_FREQUENCY,
-                                                SampleRate,
-                                                ALC_OUTPUT_LIMITER_SOFT,
-                                                ALC_FALSE,
-                                                ALC_HRTF_SOFT,
-                                                ALC_FALSE,
-                                                ALC_MAX_AUXILIARY_SENDS,
-                                                0,
-                                                0};
+        const std::vector<ALCint> attributes =
+            PlainMixing({ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+                         ALC_FREQUENCY, SampleRate});
         auto opened = std::make_unique<Context>();
         opened->device = device;
         opened->context = alcCreateContext(device, attributes.data());

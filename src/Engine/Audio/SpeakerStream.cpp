@@ -1,5 +1,6 @@
 #include "Engine/Audio/SpeakerStream.h"
 
+#include "Engine/Audio/PlainMixing.h"
 #include "Engine/Audio/Samples.h"
 
 #define AL_ALEXT_PROTOTYPES
@@ -51,15 +52,7 @@ std::unique_ptr<SpeakerStream> SpeakerStream::Open(Fill fill) {
     if (!output->device)
         return nullptr;
     // What comes in is mixed and limited already: it goes out as it is, at its own rate.
-    const std::array<ALCint, 9> attributes{ALC_FREQUENCY,
-                                           SampleRate,
-                                           ALC_OUTPUT_LIMITER_SOFT,
-                                           ALC_FALSE,
-                                           ALC_HRTF_SOFT,
-                                           ALC_FALSE,
-                                           ALC_MAX_AUXILIARY_SENDS,
-                                           0,
-                                           0};
+    const std::vector<ALCint> attributes = PlainMixing({ALC_FREQUENCY, SampleRate});
     output->context = alcCreateContext(output->device, attributes.data());
     if (!output->context)
         return nullptr;
