@@ -50,10 +50,11 @@ void AddOffer(BuyPointController& point, SceneObject& part) {
 
 } // namespace
 
-BuyPointController& AddBuyPoint(SceneObject& parent, Vec3 position, Setting setting) {
+BuyPointController& AddBuyPoint(SceneObject& parent, Vec3 position, Setting setting, BuyReach reach) {
     // With the character's centre anywhere on the plate, its body is in the trigger.
+    const float south = reach == BuyReach::SouthToo ? SouthReach : 0;
     SceneObject& object = AddTrigger(parent.AddChild("BuyPoint", position).SetActive(false),
-                                     {1.8f, 1.8f + SouthReach}, {0, 0, -SouthReach / 2});
+                                     {1.8f, 1.8f + south}, {0, 0, -south / 2});
     auto& point = object.Add<BuyPointController>();
     point.audioSource = Sounds::AddPaymentSource(object);
     point.buyPointAudioClips = Sounds::Clips::PaymentRuns();

@@ -42,7 +42,8 @@ const Vec3 WorkerPosts[] = {{-0.3f, 0, 7.5f}, {-5.2f, 0, 2.8f}, {-3.6f, 0, 2.9f}
 Structure KitchenStructure(SceneObject& room, const char* id, Vec2 place, float buyPointX, Setting setting) {
     Structure structure(room, id, setting, {place.x, 0, place.y});
     const Vec3 buyPoint{buyPointX - place.x, 0, BuyPointsZ - place.y};
-    return structure.SoldAt(buyPoint).UpgradedAt(buyPoint);
+    // The row lies between the counters' stands and the grills, with no room for a longer reach.
+    return structure.SoldAt(buyPoint, BuyReach::PlateOnly).UpgradedAt(buyPoint, BuyReach::PlateOnly);
 }
 
 /// The north wall is no higher than the sides, so that the cars behind it show.

@@ -38,7 +38,7 @@ constexpr float HolderFront = -1.28f;
 /// Where each holder's pad lies, all in one row, whether the holder stands forward or not.
 constexpr float PadRow = -0.85f;
 /// The width of a holder's trigger. It is narrower than the pad, so that a body anywhere on the pad meets it
-/// and one that walks along the pump's front, between or past the holders, does not.
+/// and one that walks towards the pump between two pads does not.
 constexpr float HolderReach = 0.2f;
 /// A stand's trigger reaches as far to the south, the side from which the camera sees it.
 constexpr float StandFront = 0.45f;

@@ -53,7 +53,8 @@ WarehouseManufacturerController& AddWarehouse(SceneObject& room, Setting setting
     // Against the east wall, so that no nook is left between them.
     const Vec3 pallet{0.8f, 0, -1.3f};
     Structure structure(room, "shop-warehouse", setting, WarehousePlace);
-    SceneObject& area = structure.SoldAt({0, 0, -3.3f}).Area();
+    // Sold to the west of where it stands, off the cashier's mark behind the till.
+    SceneObject& area = structure.SoldAt({-2.2f, 0, -3.3f}).Area();
     WrapUntilBought(structure);
     AddProp(area, Models::WarehouseRack(), {});
     AddProp(area, Models::Pallet(), pallet);

@@ -14,8 +14,8 @@ Structure::Structure(SceneObject& parent, std::string id, Setting setting, Vec3 
     _unlock.recalculateNavGraph = true;
 }
 
-Structure& Structure::SoldAt(Vec3 position) {
-    _unlock.buyPoint = AddBuyPoint(Object(), position, _setting);
+Structure& Structure::SoldAt(Vec3 position, BuyReach reach) {
+    _unlock.buyPoint = AddBuyPoint(Object(), position, _setting, reach);
     return *this;
 }
 
@@ -25,10 +25,10 @@ Structure& Structure::Locked(std::string lookAfterStructureId) {
     return *this;
 }
 
-Structure& Structure::UpgradedAt(Vec3 position) {
+Structure& Structure::UpgradedAt(Vec3 position, BuyReach reach) {
     _unlock.upgradesPoints.push_back({.startLevel = 1,
                                       .endLevel = std::numeric_limits<int>::max(),
-                                      .controller = AddBuyPoint(Object(), position, _setting)});
+                                      .controller = AddBuyPoint(Object(), position, _setting, reach)});
     return *this;
 }
 

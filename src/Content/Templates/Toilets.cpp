@@ -36,7 +36,8 @@ struct StallRow {
 /// Returns what the structure opens.
 SceneObject& AddStalls(SceneObject& room, const StallRow& row, ToiletController& zone, Setting setting) {
     Structure structure(room, row.structureId, setting, {row.x, 0, StallsZ});
-    SceneObject& area = structure.SoldAt({0, 0, -2.45f}).Area();
+    // The bin stands a step south of where the stalls are sold.
+    SceneObject& area = structure.SoldAt({0, 0, -2.45f}, BuyReach::PlateOnly).Area();
     WrapUntilBought(structure);
     auto& pile = AddMoneyPile(area, {row.moneyX - row.x, 0, MoneyZ - StallsZ}, row.structureId, setting);
     for (int i = 0; i < row.count; ++i)

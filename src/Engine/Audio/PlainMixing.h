@@ -11,7 +11,7 @@
 
 namespace Engine {
 
-/// A device's attributes, with what neither of the game's devices wants switched off: the driver's own
+/// A device's attributes, and switched off what neither of the game's devices wants: the driver's own
 /// limiter, since the mix is limited before it goes out, and head-related filters and room for effects, which
 /// would only slow the launch.
 inline std::vector<ALCint> PlainMixing(std::vector<ALCint> attributes) {

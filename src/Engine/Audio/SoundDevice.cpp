@@ -16,8 +16,8 @@ namespace Engine {
 namespace {
 
 constexpr std::size_t MaxChannels = 48;
-/// The mix stays this far below full scale, also between its samples: a little under the -1 dB that players
-/// are mastered to, since meters estimate the curve between samples a little differently.
+/// The mix stays this far below full scale, also between its samples: a little under the -1 dB that games
+/// for phones are mastered to, since meters estimate the curve between samples a little differently.
 constexpr float CeilingDecibels = -1.5f;
 
 ALuint MakeBuffer(const AudioClip& clip) {
@@ -165,6 +165,9 @@ void SoundDevice::SetPaused(bool paused) {
 }
 
 Samples SoundDevice::Capture(float seconds) {
+    // The loudspeakers' thread mixes a device that has them; only one in memory is mixed on demand.
+    if (_context->speakers)
+        return {2, {}};
     const auto frames = std::size_t(std::lround(seconds * SampleRate));
     Samples mixed{2, std::vector<float>(frames * 2)};
     _context->Mix(mixed.values);

@@ -44,7 +44,7 @@ public:
 
     /// Holds every channel where it is, or lets them go on.
     void SetPaused(bool paused);
-    /// Mixes the next stretch of a loopback device, in two channels.
+    /// Mixes the next stretch of a loopback device, in two channels; nothing for one with loudspeakers.
     Samples Capture(float seconds);
 
 private:

@@ -17,7 +17,8 @@
 namespace Engine {
 namespace {
 
-/// Each stretch is 10 ms; four of them queued keep the sound going through a slow frame, and add 40 ms.
+/// Each stretch is 10 ms; four of them queued keep the sound going while this thread waits its turn, and add
+/// 40 ms.
 constexpr int StretchFrames = SampleRate / 100;
 constexpr int QueuedStretches = 4;
 
@@ -90,10 +91,22 @@ void SpeakerStream::Run() {
     };
     for (const ALuint buffer : buffers)
         queue(buffer);
+    auto nextUnheard = std::chrono::steady_clock::now();
     while (!_isEnding) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         if (_isPaused)
             continue;
+        // Once the loudspeakers are gone, the mix still goes on at its own pace, unheard, so that sounds end
+        // when they should; the source would only stop and take every stretch at once.
+        ALCint isConnected = ALC_TRUE;
+        alcGetIntegerv(_output->device, ALC_CONNECTED, 1, &isConnected);
+        if (!isConnected) {
+            for (const auto now = std::chrono::steady_clock::now(); nextUnheard <= now;
+                 nextUnheard += std::chrono::milliseconds(1000 * StretchFrames / SampleRate))
+                _fill(stretch);
+            continue;
+        }
+        nextUnheard = std::chrono::steady_clock::now();
         ALint played = 0;
         alGetSourcei(source, AL_BUFFERS_PROCESSED, &played);
         for (; played > 0; --played) {

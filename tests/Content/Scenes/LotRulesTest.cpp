@@ -42,6 +42,7 @@
 #include "drive/Marks.h"
 #include "drive/Purchases.h"
 
+#include <map>
 #include <set>
 
 using namespace Root::GasProduction;
@@ -84,6 +85,16 @@ std::vector<Vec3> CornersOf(const Bounds& box) {
     for (int i = 0; i < 8; ++i)
         corners.push_back(glm::mix(box.min, box.max, glm::bvec3(i & 1, i & 2, i & 4)));
     return corners;
+}
+
+/// How far apart two marks' triggers are; 0 where they overlap.
+float GapBetweenTriggers(const Drive::Mark& one, const Drive::Mark& other) {
+    float gap = INFINITY;
+    for (const Vec2& corner : one.trigger)
+        gap = std::min(gap, Drive::DistanceOutside(other.trigger, corner));
+    for (const Vec2& corner : other.trigger)
+        gap = std::min(gap, Drive::DistanceOutside(one.trigger, corner));
+    return gap;
 }
 
 /// The rules that keep a lot from locking up, on the game's own scenes, with no traffic and no tutorials.
@@ -355,23 +366,29 @@ TEST_P(LotRulesTest, AllIsSoldAndNothingLandsOnThePlayerOrShutsThemIn) {
 TEST_P(LotRulesTest, WhereverAMarkIsDrawnTheCharacterStandsInItsTrigger) {
     // Each mark that fails is told once, with the first purchase after which it does.
     std::set<std::string> failed;
+    // From the camera, a body a step south of a buy point already covers it, and is served there, unless a
+    // mark that comes later lies so near that a body would be in both. Those are judged at the end.
+    std::map<std::string, std::pair<Drive::Mark, std::string>> shortToTheSouth;
     const auto check = [&](std::string_view when) {
         const float reach = Drive::PlayerReach();
         for (const Drive::Mark& mark : Drive::SurveyMarks(Drive::Hidden::Include)) {
-            // From the camera, a body a step south of a buy point already covers it, and is served there.
-            const std::vector<Vec2> steps = mark.kind == "buy" ? std::vector<Vec2>{{0, 0}, {0, -PlayerRadius}}
-                                                               : std::vector<Vec2>{{0, 0}};
-            float worst = 0;
-            Vec2 where{0};
-            for (const Vec2& step : steps)
+            const std::string name = fmt::format("{} {}", mark.kind, mark.name);
+            for (const Vec2& step : {Vec2{0, 0}, Vec2{0, -PlayerRadius}}) {
+                if (step.y != 0 && mark.kind != "buy")
+                    continue;
+                float worst = 0;
+                Vec2 where{0};
                 for (const Vec2& point : mark.drawn)
                     if (const float beyond = Drive::DistanceOutside(mark.trigger, point + step) - reach;
                         beyond > worst)
                         std::tie(worst, where) = std::pair(beyond, point + step);
-            const std::string name = fmt::format("{} {}", mark.kind, mark.name);
-            if (worst > 0.01f && failed.insert(name).second)
-                ADD_FAILURE() << name << " after " << when << ": drawn " << worst << " beyond its trigger at "
-                              << where.x << ", " << where.y;
+                const std::string told = fmt::format("{} after {}: drawn {} beyond its trigger at {}, {}",
+                                                     name, when, worst, where.x, where.y);
+                if (worst > 0.01f && step.y != 0)
+                    shortToTheSouth.try_emplace(name, mark, told);
+                else if (worst > 0.01f && failed.insert(name).second)
+                    ADD_FAILURE() << told;
+            }
         }
     };
     // Stands swell and shrink again, so each is seen at all sizes.
@@ -384,12 +401,45 @@ TEST_P(LotRulesTest, WhereverAMarkIsDrawnTheCharacterStandsInItsTrigger) {
         checkAWhile(fmt::format("{} {}", site.structureId, site.ProductionStructure()->CurrentLevel));
     });
 
+    const std::vector<Drive::Mark> all = Drive::SurveyMarks(Drive::Hidden::Include);
+    for (const auto& [name, found] : shortToTheSouth)
+        if (std::ranges::none_of(all, [&](const Drive::Mark& other) {
+                return other.kind != "buy" &&
+                       GapBetweenTriggers(found.first, other) < 2 * Drive::PlayerReach() + PlayerRadius;
+            }))
+            ADD_FAILURE() << found.second;
+
     // The badge over a waiting car shows where its fuel hole is, at every pump.
     const auto tasks = BringCarsToPumps();
     check("cars stopped at the pumps");
     for (const auto& task : tasks)
         EXPECT_TRUE(MarkNamed("fuel hole", fmt::format("pump-{}", task->GasPumpController->number)))
             << "no fuel hole shown at pump " << task->GasPumpController->number;
+}
+
+TEST_P(LotRulesTest, NoBodyStandsInABuyPointAndAStandHolderTankOrBinAtOnce) {
+    // A body that has come to rest at one of these marks, inside a buy point's trigger too, would pay there
+    // unasked.
+    const std::set<std::string> kinds{"stand", "holder", "tank", "bin"};
+    std::set<std::string> failed;
+    const auto check = [&](std::string_view when) {
+        const float reach = Drive::PlayerReach();
+        const std::vector<Drive::Mark> marks = Drive::SurveyMarks(Drive::Hidden::Include);
+        for (const Drive::Mark& buy : marks)
+            for (const Drive::Mark& other : marks) {
+                if (buy.kind != "buy" || !kinds.contains(other.kind))
+                    continue;
+                const float gap = GapBetweenTriggers(buy, other);
+                const std::string pair =
+                    fmt::format("{} {} and {} {}", buy.kind, buy.name, other.kind, other.name);
+                if (gap < 2 * reach && failed.insert(pair).second)
+                    ADD_FAILURE() << pair << " after " << when << ": " << gap << " apart";
+            }
+    };
+    check("the start");
+    BuyAll([&](const Site& site, const BuyPointController&) {
+        check(fmt::format("{} {}", site.structureId, site.ProductionStructure()->CurrentLevel));
+    });
 }
 
 TEST_P(LotRulesTest, EveryMarkIsReachedByWalkingStraightAtItFromTheOpenGround) {
@@ -541,7 +591,9 @@ TEST_P(LotRulesTest, BetweenAWaitingCarAndItsPumpAStepMeetsOnlyWhatItIsAimedAt) 
 
             const Vec2 towardsCar = Normalized(OnGround(pump.carPosition->Position()) - padMiddle);
             float unserved = 0, longest = 0;
-            for (Vec2 at = padMiddle; Drive::DistanceOutside(hole->trigger, at) >= reach;
+            // The car stands a few steps away: a way that never meets its hole fails as one long strip.
+            for (Vec2 at = padMiddle;
+                 Drive::DistanceOutside(hole->trigger, at) >= reach && Distance(at, padMiddle) < 5;
                  at += towardsCar * 0.01f) {
                 const bool isServed = Drive::DistanceOutside(pad->trigger, at) < reach;
                 unserved = isServed ? 0 : unserved + 0.01f;
