@@ -41,10 +41,12 @@ ProductTableController& AddTable(SceneObject& room, int index, Setting setting) 
     table.storeType = Root::ItemTypes::Product;
     for (int variant = 0; variant < 3; ++variant)
         table.transformModels.push_back(Items::Goods((2 * index + variant) % Models::GoodsCount));
+    // Those who wait for goods stand far enough out that whoever stocks the shelf, before it, can walk away
+    // between them and the shelf.
     for (int bay = 0; bay < 2; ++bay) {
         const auto place = [&](int row) { return Models::ShelfPlacePoint(bay, row); };
         table.slots.push_back({.producer = AddItemPlaces(shelf, {place(0), place(1), place(2)}, {}),
-                               .pickupPoint = shelf.AddChild("Pickup", {place(0).x, 0, -1.25f})});
+                               .pickupPoint = shelf.AddChild("Pickup", {place(0).x, 0, -1.75f})});
     }
     return table;
 }

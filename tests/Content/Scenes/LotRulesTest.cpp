@@ -676,6 +676,18 @@ TEST_P(LotRulesTest, CustomersPassATillClearOfThePlayerWhoMansIt) {
     }
 }
 
+TEST_P(LotRulesTest, CustomersWaitAtAShelfFarEnoughOutForWhoeverStocksItToWalkAway) {
+    BuyAll();
+    for (const auto* table : Scenes::FindAll<ProductTableController>()) {
+        const SceneObject& shelf = *table->GetObject().Parent();
+        const Footprint front = Footprint::Under(shelf.Get<Collider>().WorldVolume());
+        for (const auto& slot : table->slots)
+            EXPECT_GE(front.DistanceTo(OnGround(slot.pickupPoint->Position())) - Engine::WalkAgent::Radius,
+                      2 * PlayerRadius)
+                << shelf.Name() << ": a body before the shelf is shut in by those who wait there";
+    }
+}
+
 TEST_P(LotRulesTest, EveryHoseReachesAndEveryHolderHasAWayOfItsOwn) {
     BuyAll();
     const auto& tank = *Scenes::FindFirst<GasTankHelperController>();
