@@ -21,7 +21,14 @@ namespace {
 
 /// From the car's point.
 const Vec3 PumpPlace{0, 0, 3.55f};
-const Vec3 MoneyPlace{3.1f, 0, 2.95f};
+/// East of the island, on the ground that the pump is sold from.
+const Vec3 SalePlace{3.1f, 0, 2.95f};
+/// The pump's money lies before the middle of its island, where it is taken from every pad without a step
+/// towards another: between two pads, level with them, and below the middle one of three, clear of the
+/// fuel hole's trigger. Anywhere along the island's front beyond a pad, it would be reached from the other
+/// pads over that pad.
+const Vec3 PileBetweenPads{0, 0, 2.55f};
+const Vec3 PileBelowPads{0, 0, 2};
 /// From the tank.
 const Vec3 InletPlace{0, 0, -2.4f};
 /// North of the tank, off the ways between the start, the tanker, the pumps and the tank's stand.
@@ -38,7 +45,7 @@ constexpr float HolderFront = -1.28f;
 /// Where each holder's pad lies, all in one row, whether the holder stands forward or not.
 constexpr float PadRow = -0.85f;
 /// The width of a holder's trigger. It is narrower than the pad, so that a body anywhere on the pad meets it
-/// and one that walks towards the pump between two pads does not.
+/// and one that walks towards the pump's money between two pads does not.
 constexpr float HolderReach = 0.2f;
 /// A stand's trigger reaches as far to the south, the side from which the camera sees it.
 constexpr float StandFront = 0.45f;
@@ -105,7 +112,7 @@ GasPumpManagementController& AddFuelManagers(SceneObject& parent) {
 Pump AddPump(SceneObject& parent, const std::string& structureId, int number, Vec3 carPoint,
              const std::vector<Models::Fuel>& fuels, Setting setting) {
     Structure structure(parent, structureId, setting, carPoint);
-    structure.SoldAt(MoneyPlace);
+    structure.SoldAt(SalePlace);
     SceneObject& object = AddSolid(structure.Area(1, PumpPlace), {3, 2, 1.1f});
     Models::AddModel(object, Models::Pump(setting));
 
@@ -113,7 +120,8 @@ Pump AddPump(SceneObject& parent, const std::string& structureId, int number, Ve
     pump.number = number;
     pump.carPosition = structure.Object().AddChild("CarPoint", {}, {0, 90, 0});
     pump.noFuelIndicatorPosition = object.AddChild("NoFuelPoint", {0, 1.3f, 0});
-    pump.moneyProducer = AddMoneyPile(structure.Area(), MoneyPlace, structureId, setting);
+    const Vec3 pile = fuels.size() > 2 ? PileBelowPads : PileBetweenPads;
+    pump.moneyProducer = AddNarrowMoneyPile(structure.Area(), pile, structureId, setting);
     AddHolders(pump, fuels);
     AddDisplay(pump);
     return {structure, pump};
