@@ -45,8 +45,11 @@ constexpr float HolderFront = -1.28f;
 /// Where each holder's pad lies, all in one row, whether the holder stands forward or not.
 constexpr float PadRow = -0.85f;
 /// The width of a holder's trigger. It is narrower than the pad, so that a body anywhere on the pad meets it
-/// and one that walks towards the pump's money between two pads does not.
-constexpr float HolderReach = 0.2f;
+/// and one that walks towards the pump's money between two pads does not. Two holders stand far enough apart
+/// for a body that covers a pad's side from the camera to be met too. Three stand closer: one who steps from
+/// the middle pad to the car, a little off, would meet a wider neighbour.
+constexpr float HolderReach = 0.4f;
+constexpr float HolderReachOfThree = 0.2f;
 /// A stand's trigger reaches as far to the south, the side from which the camera sees it.
 constexpr float StandFront = 0.45f;
 
@@ -76,7 +79,8 @@ void AddHolders(GasPumpController& pump, const std::vector<Models::Fuel>& fuels)
     const int count = int(fuels.size());
     for (const Models::Fuel fuel : fuels) {
         const Vec3 place = Models::PumpHolderPoint(int(pump.nozzleHolders.size()), count);
-        auto& holder = AddNozzleHolder(pump.GetObject(), place, fuel, HolderReach, place.z - HolderFront);
+        const float reach = count > 2 ? HolderReachOfThree : HolderReach;
+        auto& holder = AddNozzleHolder(pump.GetObject(), place, fuel, reach, place.z - HolderFront);
         pump.nozzleHolders.emplace_back(holder);
         // On the ground before the island, within the reach of the holder's trigger.
         Models::AddFlatModel(holder.GetObject(), Models::HolderPad(), {0, -place.y, PadRow - place.z},
@@ -139,8 +143,9 @@ Tank AddTank(SceneObject& parent, Vec3 tankPosition, Vec3 tankerPosition, Settin
     // It stands against the tanker, which leaves no gap behind it.
     SceneObject& outlet = AddSolid(structure.Area(1, tankerPosition + TankerHolderPlace - tankPosition),
                                    {0.9f, 2, 0.9f}, {0, 0, 0.1f});
-    // Its trigger reaches over the stand that shows where to take the nozzle, also while the stand swells.
-    auto& holder = AddNozzleHolder(outlet, {}, Models::Fuel::Global, 1.2f, 1.6f + StandFront);
+    // Its trigger reaches over the stand that shows where to take the nozzle, also while the stand swells,
+    // and meets a body whose figure covers the stand's side or its front from the camera.
+    auto& holder = AddNozzleHolder(outlet, {}, Models::Fuel::Global, 1.5f, 1.6f + StandFront + 0.15f);
 
     auto& helper = outlet.Add<GasTankHelperController>();
     helper.nozzleController = holder.nozzle;
