@@ -71,13 +71,24 @@ MeshPtr HolderPad() {
     });
 }
 
+namespace {
+
+Shape MoneyPadOf(Setting setting, Vec2 size, float dollar) {
+    const Color tint = Money(setting).Mixed(Pavement, 0.7f), ink = Money(setting).Mixed(Pavement, 0.35f);
+    const float corner = std::min(size.x, size.y) / 7.5f;
+    const Shape print =
+        Border(Rectangle(size.x, size.y, corner), 0.07f, ink) + Symbols::Dollar(ink).Scaled(dollar);
+    return (Panel(size.x, size.y, tint, corner) + print.At(0, 0, -0.003f)).Laid().Up(0.029f);
+}
+
+} // namespace
+
 MeshPtr MoneyPad(Setting setting) {
-    return OnceEach(setting, [](Setting where) {
-        const Color tint = Money(where).Mixed(Pavement, 0.7f), ink = Money(where).Mixed(Pavement, 0.35f);
-        const Shape print =
-            Border(Rectangle(1.75f, 1.5f, 0.2f), 0.07f, ink) + Symbols::Dollar(ink).Scaled(0.8f);
-        return (Panel(1.75f, 1.5f, tint, 0.2f) + print.At(0, 0, -0.003f)).Laid().Up(0.029f);
-    });
+    return OnceEach(setting, [](Setting where) { return MoneyPadOf(where, {1.75f, 1.5f}, 0.8f); });
+}
+
+MeshPtr NarrowMoneyPad(Setting setting) {
+    return OnceEach(setting, [](Setting where) { return MoneyPadOf(where, {1.02f, 0.9f}, 0.5f); });
 }
 
 MeshPtr LockSign() {

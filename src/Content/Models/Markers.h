@@ -21,6 +21,8 @@ MeshPtr HolderPad();
 
 /// The pad that a pile of banknotes lies on, 1.75 x 1.5, in the colour of the map's money.
 MeshPtr MoneyPad(Setting setting);
+/// The pad of a pile of two stacks, 1.02 x 0.9.
+MeshPtr NarrowMoneyPad(Setting setting);
 
 /// A big padlock on a striped barrier: 2 x 2.1 x 0.6.
 MeshPtr LockSign();

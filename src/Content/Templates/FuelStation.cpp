@@ -21,7 +21,14 @@ namespace {
 
 /// From the car's point.
 const Vec3 PumpPlace{0, 0, 3.55f};
-const Vec3 MoneyPlace{3.1f, 0, 2.95f};
+/// East of the island, on the ground that the pump is sold from.
+const Vec3 SalePlace{3.1f, 0, 2.95f};
+/// The pump's money lies before the middle of its island, where it is taken from every pad without a step
+/// towards another: between two pads, level with them, and below the middle one of three, clear of the
+/// fuel hole's trigger. Anywhere along the island's front beyond a pad, it would be reached from the other
+/// pads over that pad.
+const Vec3 PileBetweenPads{0, 0, 2.55f};
+const Vec3 PileBelowPads{0, 0, 2};
 /// From the tank.
 const Vec3 InletPlace{0, 0, -2.4f};
 /// North of the tank, off the ways between the start, the tanker, the pumps and the tank's stand.
@@ -38,8 +45,11 @@ constexpr float HolderFront = -1.28f;
 /// Where each holder's pad lies, all in one row, whether the holder stands forward or not.
 constexpr float PadRow = -0.85f;
 /// The width of a holder's trigger. It is narrower than the pad, so that a body anywhere on the pad meets it
-/// and one that walks towards the pump between two pads does not.
-constexpr float HolderReach = 0.2f;
+/// and one that walks towards the pump's money between two pads does not. Two holders stand far enough apart
+/// for a body that covers a pad's side from the camera to be met too. Three stand closer: one who steps from
+/// the middle pad to the car, a little off, would meet a wider neighbour.
+constexpr float HolderReach = 0.4f;
+constexpr float HolderReachOfThree = 0.2f;
 /// A stand's trigger reaches as far to the south, the side from which the camera sees it.
 constexpr float StandFront = 0.45f;
 
@@ -69,7 +79,8 @@ void AddHolders(GasPumpController& pump, const std::vector<Models::Fuel>& fuels)
     const int count = int(fuels.size());
     for (const Models::Fuel fuel : fuels) {
         const Vec3 place = Models::PumpHolderPoint(int(pump.nozzleHolders.size()), count);
-        auto& holder = AddNozzleHolder(pump.GetObject(), place, fuel, HolderReach, place.z - HolderFront);
+        const float reach = count > 2 ? HolderReachOfThree : HolderReach;
+        auto& holder = AddNozzleHolder(pump.GetObject(), place, fuel, reach, place.z - HolderFront);
         pump.nozzleHolders.emplace_back(holder);
         // On the ground before the island, within the reach of the holder's trigger.
         Models::AddFlatModel(holder.GetObject(), Models::HolderPad(), {0, -place.y, PadRow - place.z},
@@ -105,7 +116,7 @@ GasPumpManagementController& AddFuelManagers(SceneObject& parent) {
 Pump AddPump(SceneObject& parent, const std::string& structureId, int number, Vec3 carPoint,
              const std::vector<Models::Fuel>& fuels, Setting setting) {
     Structure structure(parent, structureId, setting, carPoint);
-    structure.SoldAt(MoneyPlace);
+    structure.SoldAt(SalePlace);
     SceneObject& object = AddSolid(structure.Area(1, PumpPlace), {3, 2, 1.1f});
     Models::AddModel(object, Models::Pump(setting));
 
@@ -113,7 +124,8 @@ Pump AddPump(SceneObject& parent, const std::string& structureId, int number, Ve
     pump.number = number;
     pump.carPosition = structure.Object().AddChild("CarPoint", {}, {0, 90, 0});
     pump.noFuelIndicatorPosition = object.AddChild("NoFuelPoint", {0, 1.3f, 0});
-    pump.moneyProducer = AddMoneyPile(structure.Area(), MoneyPlace, structureId, setting);
+    const Vec3 pile = fuels.size() > 2 ? PileBelowPads : PileBetweenPads;
+    pump.moneyProducer = AddNarrowMoneyPile(structure.Area(), pile, structureId, setting);
     AddHolders(pump, fuels);
     AddDisplay(pump);
     return {structure, pump};
@@ -131,8 +143,9 @@ Tank AddTank(SceneObject& parent, Vec3 tankPosition, Vec3 tankerPosition, Settin
     // It stands against the tanker, which leaves no gap behind it.
     SceneObject& outlet = AddSolid(structure.Area(1, tankerPosition + TankerHolderPlace - tankPosition),
                                    {0.9f, 2, 0.9f}, {0, 0, 0.1f});
-    // Its trigger reaches over the stand that shows where to take the nozzle, also while the stand swells.
-    auto& holder = AddNozzleHolder(outlet, {}, Models::Fuel::Global, 1.2f, 1.6f + StandFront);
+    // Its trigger reaches over the stand that shows where to take the nozzle, also while the stand swells,
+    // and meets a body whose figure covers the stand's side or its front from the camera.
+    auto& holder = AddNozzleHolder(outlet, {}, Models::Fuel::Global, 1.5f, 1.6f + StandFront + 0.15f);
 
     auto& helper = outlet.Add<GasTankHelperController>();
     helper.nozzleController = holder.nozzle;

@@ -14,7 +14,7 @@ struct Pump {
     Root::GasProduction::GasPumpController& controller;
 };
 
-/// A pump, sold where its money will lie. Its car stops on `carPoint` and heads +X, and the pump stands to
+/// A pump, sold east of its island. Its car stops on `carPoint` and heads +X, and the pump stands to
 /// the north of it. It has one to three fuels. The structure's id is also that of its money pile.
 Pump AddPump(SceneObject& parent, const std::string& structureId, int number, Vec3 carPoint,
              const std::vector<Models::Fuel>& fuels, Setting setting);

@@ -88,15 +88,35 @@ SceneObject& AddHandOverMark(SceneObject& parent, Vec3 position) {
         .SetLocalScale({0.8f, 1, 0.6f});
 }
 
-MoneyProducerController& AddMoneyPile(SceneObject& parent, Vec3 position, std::string id, Setting setting,
-                                      int banknoteValue) {
-    SceneObject& object = parent.AddChild("MoneyPile", position);
-    Models::AddFlatModel(object, Models::MoneyPad(setting));
+namespace {
+
+MoneyProducerController& AddPile(SceneObject& object, std::string id, Setting setting, int banknoteValue,
+                                 glm::ivec2 stacks, int capacity) {
     auto& pile = object.Add<MoneyProducerController>();
     pile.id = std::move(id);
     pile.generateObjectPerMoneyCount = banknoteValue;
     pile.dollarTemplate = {"Banknote", [setting](SceneObject& note) { BuildBanknote(note, setting); }};
-    pile.producer = AddItemGrid(object, {0, 0.04f, 0}, pile.dollarTemplate, Models::BanknoteSize, {2, 3}, 36);
+    pile.producer =
+        AddItemGrid(object, {0, 0.04f, 0}, pile.dollarTemplate, Models::BanknoteSize, stacks, capacity);
+    return pile;
+}
+
+} // namespace
+
+MoneyProducerController& AddMoneyPile(SceneObject& parent, Vec3 position, std::string id, Setting setting,
+                                      int banknoteValue) {
+    SceneObject& object = parent.AddChild("MoneyPile", position);
+    Models::AddFlatModel(object, Models::MoneyPad(setting));
+    return AddPile(object, std::move(id), setting, banknoteValue, {2, 3}, 36);
+}
+
+MoneyProducerController& AddNarrowMoneyPile(SceneObject& parent, Vec3 position, std::string id,
+                                            Setting setting) {
+    SceneObject& object = parent.AddChild("MoneyPile", position);
+    Models::AddFlatModel(object, Models::NarrowMoneyPad(setting));
+    auto& pile = AddPile(object, std::move(id), setting, 5, {1, 2}, 24);
+    // Turned, so that the banknotes lie side by side with their long sides north and south.
+    pile.producer->GetObject().SetLocalEuler({0, 90, 0});
     return pile;
 }
 

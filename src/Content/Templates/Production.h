@@ -38,6 +38,11 @@ SceneObject& AddHandOverMark(SceneObject& parent, Vec3 position = {});
 Root::Production::MoneyProducerController& AddMoneyPile(SceneObject& parent, Vec3 position, std::string id,
                                                         Setting setting, int banknoteValue = 5);
 
+/// A place of 1.02 x 0.9 where banknotes of 5 pile up in two stacks, for a station with little ground to
+/// spare.
+Root::Production::MoneyProducerController& AddNarrowMoneyPile(SceneObject& parent, Vec3 position,
+                                                              std::string id, Setting setting);
+
 /// A ring with footprints, 1.4 across, that lights up under the player. Its trigger is on its own object.
 Root::Production::InteractionPointController& AddInteractionPoint(SceneObject& parent, Vec3 position);
 

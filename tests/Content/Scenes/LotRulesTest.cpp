@@ -12,6 +12,7 @@
 #include "Root/Cafe/CafeTableSeatPlaceController.h"
 #include "Root/Camera/CameraScheduler.h"
 #include "Root/Car/CarManagementController.h"
+#include "Root/Character/MoneyTaker.h"
 #include "Root/Character/Player.h"
 #include "Root/Common/ItemTypes.h"
 #include "Root/Common/Tags.h"
@@ -25,6 +26,7 @@
 #include "Root/Parking/ParkingLineController.h"
 #include "Root/Production/CashierDesk.h"
 #include "Root/Production/Dispenser.h"
+#include "Root/Production/DollarController.h"
 #include "Root/Production/StackerController.h"
 #include "Root/Production/TrashController.h"
 #include "Root/Production/WarehouseManufacturerController.h"
@@ -503,12 +505,11 @@ TEST_P(LotRulesTest, TheFuelLoopIsWalkedStraightFromMarkToMarkAtEveryLevel) {
         }
         // Where the first pump was bought, the tank is sold next, and then the tanker's nozzle is taken.
         if (const auto tankOnSale = MarkNamed("buy", "gas-tank-1")) {
-            const auto* first =
-                FirstWhere(Scenes::FindAll<GasPumpController>(), [](auto* p) { return p->number == 1; });
-            const auto& pile = *first->moneyProducer;
+            const auto* first = FirstWhere(Scenes::FindAll<Site>(Inactive::Include),
+                                           [](auto* s) { return s->structureId == "pump-1"; });
+            const Vec2 sale = OnGround(first->buyPoint->Position());
             for (const float aim : {-Error, 0.f, Error}) {
-                EXPECT_TRUE(WalksInto(*tankOnSale, OnGround(pile.Position()), aim))
-                    << "to the tank's sale " << aim;
+                EXPECT_TRUE(WalksInto(*tankOnSale, sale, aim)) << "to the tank's sale " << aim;
                 if (tanker)
                     EXPECT_TRUE(WalksInto(*tanker, Drive::MiddleOf(tankOnSale->drawn), aim))
                         << "to the tanker " << aim;
@@ -693,6 +694,53 @@ TEST_P(LotRulesTest, BetweenAWaitingCarAndItsPumpAStepMeetsOnlyWhatItIsAimedAt) 
         for (const Vec2& at : hole->drawn)
             EXPECT_GE(glm::dot(at - badgeFeet, Normalized(OnGround(sight))), PlayerRadius)
                 << "the badge is seen over a body standing at " << at.x << ", " << at.y;
+    }
+}
+
+TEST_P(LotRulesTest, FromEveryPadThePumpsMoneyIsTakenWithoutMeetingAnotherHolder) {
+    // A person who has hung a nozzle back walks from its pad at the pump's money, right at it or a little
+    // off, until every banknote on it has come within reach, and then back to the pad. On neither way do they
+    // meet another holder.
+    constexpr float Error = 12;
+    BuyAll();
+    const float reach =
+        Scenes::FindFirst<Root::Character::MoneyTaker>()->Get<Collider>().WorldVolume().radius;
+    for (auto* pump : Scenes::FindAll<GasPumpController>()) {
+        SCOPED_TRACE(fmt::format("pump {}", pump->number));
+        MoneyProducerController& pile = *pump->moneyProducer;
+        pile.Produce(1000);
+        Play("wait 0.1");
+        std::vector<Vec2> notes;
+        for (const auto* note : pile.GetObject().FindAllInChildren<DollarController>())
+            notes.push_back(OnGround(note->Position()));
+        ASSERT_FALSE(notes.empty());
+        const auto takesAll = [&](Vec2 at) {
+            return std::ranges::all_of(notes, [&](Vec2 note) { return Distance(note, at) < reach; });
+        };
+        for (std::size_t i = 0; i < pump->nozzleHolders.size(); ++i) {
+            const auto pad = MarkNamed("holder", fmt::format("pump-{} nozzle {}", pump->number, i + 1));
+            ASSERT_TRUE(pad);
+            const Vec2 from = Drive::MiddleOf(pad->drawn);
+            // The other holders met on the way, by number; those of other pumps as 0.
+            const auto others = [&](Vec2 start, Vec2 end) {
+                std::vector<std::size_t> met;
+                for (const auto* holder : HoldersTouched(AtHeight(start), AtHeight(end)))
+                    if (holder != pump->nozzleHolders[i].Get())
+                        met.push_back(std::ranges::find_if(pump->nozzleHolders,
+                                                           [&](const auto& h) { return h.Get() == holder; }) -
+                                      pump->nozzleHolders.begin() + 1);
+                return met;
+            };
+            for (const float aim : {-Error, 0.f, Error}) {
+                const Vec2 way = OnGround(FromYaw(aim) * AtHeight(OnGround(pile.Position()) - from));
+                Vec2 at = from;
+                for (float along = 0; along <= 1 && !takesAll(at); along += 0.01f)
+                    at = from + way * along;
+                EXPECT_TRUE(takesAll(at)) << "nozzle " << i + 1 << " aimed " << aim << " leaves money behind";
+                EXPECT_THAT(others(from, at), testing::IsEmpty()) << "to the money from nozzle " << i + 1;
+                EXPECT_THAT(others(at, from), testing::IsEmpty()) << "from the money to nozzle " << i + 1;
+            }
+        }
     }
 }
 
