@@ -24,6 +24,11 @@ constexpr float DoorZ = -0.1f;
 constexpr float QueueZ = -1;
 constexpr float MoneyZ = -2.5f;
 constexpr float East = Toilets::Width / 2;
+/// Outside the door, on either side of the way in: north of it the extension is sold, south of it the worker
+/// is hired, a little further out than the toilets are sold, to keep clear of the bin inside. The floor
+/// inside has no room for a buy point clear of the stalls' doorsteps, where rubbish is picked up.
+constexpr float OutsideX = East + 1.6f;
+constexpr float BesideDoor = 1.7f;
 
 struct StallRow {
     const char* structureId;
@@ -67,7 +72,7 @@ void AddExtensionSite(SceneObject& parent, float east, Setting setting) {
 void AddExtension(SceneObject& room, ToiletController& zone, Setting setting) {
     constexpr float Half = Toilets::ExtensionWidth / 2;
     Structure structure(room, "toilet-area-2", setting, {-East - Half, 0, 0});
-    structure.SoldAt({Half + 1.5f, 0, DoorZ});
+    structure.SoldAt({Half + East + OutsideX, 0, DoorZ + BesideDoor});
     SceneObject& unbuilt = structure.AreaOnlyAt(0);
     AddWall(unbuilt, {Half, -North}, {Half, North}, WallKind::Side, setting);
     AddExtensionSite(unbuilt, Half, setting);
@@ -119,7 +124,8 @@ Toilets AddToilets(SceneObject& parent, Vec2 southEast, Setting setting, Extensi
     SceneObject& cleaningSpot = first.AddChild("CleaningSpot", StallDoorstep);
     zone.arrowTarget = cleaningSpot;
     const auto stalls = first.FindAllInChildren<ToiletStallController>();
-    return {zone, room, {0, 0, 0.1f}, cleaningSpot, {stalls.begin(), stalls.end()}};
+    const WorkerPlaces workerPost{.waitsAt = {0, 0, 0.1f}, .hiredAt = {OutsideX, 0, DoorZ - BesideDoor}};
+    return {zone, room, workerPost, cleaningSpot, {stalls.begin(), stalls.end()}};
 }
 
 } // namespace Content::Templates

@@ -265,6 +265,12 @@ protected:
         EXPECT_TRUE(isWideEnough) << "no way to it wider than one direction";
     }
 
+    /// The structure that the station belongs to, for telling the lot's places apart.
+    static std::string SiteNameOf(const Component& station) {
+        const auto* site = station.GetObject().FindInParents<Site>();
+        return site ? site->structureId : station.GetObject().Name();
+    }
+
     static Vec2 Along(float angle) { return {std::cos(angle), std::sin(angle)}; }
 
     /// A car stands at every pump that is bought, as a box of a car's size, until the list is dropped.
@@ -432,6 +438,49 @@ TEST_P(LotRulesTest, NoBodyStandsInABuyPointAndAStandHolderTankOrBinAtOnce) {
                 const float gap = GapBetweenTriggers(buy, other);
                 const std::string pair =
                     fmt::format("{} {} and {} {}", buy.kind, buy.name, other.kind, other.name);
+                if (gap < 2 * reach && failed.insert(pair).second)
+                    ADD_FAILURE() << pair << " after " << when << ": " << gap << " apart";
+            }
+    };
+    check("the start");
+    BuyAll([&](const Site& site, const BuyPointController&) {
+        check(fmt::format("{} {}", site.structureId, site.ProductionStructure()->CurrentLevel));
+    });
+}
+
+TEST_P(LotRulesTest, NoBodyStandsInABuyPointAndWhereItPicksUpOrPutsDownAtOnce) {
+    // A body that stops to take or put down what it carries, inside a buy point's trigger too, would pay
+    // there unasked. Drawn or not: where a cafe table is cleared has no mark of its own.
+    using Root::ShopProduction::Store::ProductTableController;
+    std::set<std::string> failed;
+    const auto check = [&](std::string_view when) {
+        std::vector<std::pair<std::string, Drive::Outline>> places;
+        const auto add = [&](std::string_view kind, const Component& station) {
+            for (const auto& component : station.GetObject().Components())
+                if (const auto* trigger = dynamic_cast<const Collider*>(component.get());
+                    trigger && trigger->IsTrigger() && trigger->IsEnabled())
+                    places.emplace_back(fmt::format("{} {}", kind, SiteNameOf(station)),
+                                        Drive::FootprintOf(*trigger));
+        };
+        for (const auto* dispenser : Scenes::FindAll<Dispenser>())
+            if (dispenser->canPlayerTake)
+                add("pickup", *dispenser);
+        for (const auto* warehouse : Scenes::FindAll<WarehouseManufacturerController>())
+            add("pickup", *warehouse);
+        for (const auto* stacker : Scenes::FindAll<StackerController>())
+            if (stacker->canPlayerPut)
+                add("drop", *stacker);
+        for (const auto* table : Scenes::FindAll<ProductTableController>())
+            add("drop", *table);
+        for (const auto* bin : Scenes::FindAll<TrashController>())
+            add("bin", *bin);
+        const float reach = Drive::PlayerReach();
+        for (const Drive::Mark& buy : Drive::SurveyMarks())
+            for (const auto& [name, trigger] : places) {
+                if (buy.kind != "buy")
+                    continue;
+                const float gap = GapBetweenTriggers(buy, {"", name, {}, trigger});
+                const std::string pair = fmt::format("buy {} and {}", buy.name, name);
                 if (gap < 2 * reach && failed.insert(pair).second)
                     ADD_FAILURE() << pair << " after " << when << ": " << gap << " apart";
             }
