@@ -29,7 +29,7 @@ constexpr float North = Diner::Depth / 2;
 constexpr float GrillsZ = 8.1f;
 constexpr float BuyPointsZ = 5.1f;
 /// The grills' own buy points lie at the south of the band, clear of where hot dogs are taken off them.
-constexpr float GrillBuyPointsZ = 4.75f;
+constexpr float GrillBuyPointsZ = 4.8f;
 constexpr float CountersZ = 1.6f;
 constexpr float DoorZ = -5.6f;
 constexpr float AisleZ = -3.9f;
@@ -130,7 +130,7 @@ void AddExtension(SceneObject& room, CafeZoneController& zone, Setting setting) 
     Structure structure(room, "cafe-area-2", setting, middle);
     // In the dining room, between the door and the till's line: its aisle has no room for a buy point clear
     // of where the tables beside it are cleared.
-    structure.SoldAt(Vec3{2.9f, 0, -4.6f} - middle);
+    structure.SoldAt(Vec3{2.9f, 0, -4.5f} - middle);
     SceneObject& unbuilt = structure.AreaOnlyAt(0);
     AddWall(unbuilt, {half.x, -half.y}, half, WallKind::Side, setting);
     AddBuildingSite(unbuilt.AddChild("Plot", -middle), WingPlot, Models::Room::Cafe, setting);

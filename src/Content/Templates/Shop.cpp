@@ -29,7 +29,7 @@ const Vec3 TillPlace{Half - Models::WallThickness / 2 - 1.4f, 0, -0.7f};
 /// In the corner beside the door, so that whoever walks at the boxes from outside comes in by the door.
 const Vec3 WarehousePlace{4.3f, 0, 5.2f};
 /// Far enough south of the first shelf that whoever stocks it does not stand on the buy point too.
-const Vec3 WorkerPost{-1.6f, 0, 1.65f};
+const Vec3 WorkerPost{-1.6f, 0, 1.55f};
 const Vec3 TablePlaces[] = {{-0.5f, 0, 5}, {-4.4f, 0, -0.8f}, {-0.4f, 0, -0.8f}, {-4.35f, 0, 5}};
 
 ProductTableController& AddTable(SceneObject& room, int index, Setting setting) {
@@ -58,7 +58,7 @@ WarehouseManufacturerController& AddWarehouse(SceneObject& room, Setting setting
     Structure structure(room, "shop-warehouse", setting, WarehousePlace);
     // Sold to the south-west of where it stands, off the cashier's mark and the tray behind the till, and
     // off the front of the first shelf.
-    SceneObject& area = structure.SoldAt({-2.5f, 0, -3.5f}).Area();
+    SceneObject& area = structure.SoldAt({-2.6f, 0, -3.65f}).Area();
     WrapUntilBought(structure);
     AddProp(area, Models::WarehouseRack(), {});
     AddProp(area, Models::Pallet(), pallet);

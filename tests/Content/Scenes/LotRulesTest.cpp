@@ -265,6 +265,16 @@ protected:
         EXPECT_TRUE(isWideEnough) << "no way to it wider than one direction";
     }
 
+    /// The ground that a buy point's trigger covers while a body stands in it.
+    static Drive::Outline SwollenTriggerOf(const BuyPointController& point) {
+        const Vec2 middle = OnGround(point.Position());
+        const float growth = point.scaleWilePlayerInside / point.GetObject().LocalScale().x;
+        Drive::Outline outline = Drive::FootprintOf(point.Get<Collider>());
+        for (Vec2& corner : outline)
+            corner = middle + (corner - middle) * growth;
+        return outline;
+    }
+
     /// The structure that the station belongs to, for telling the lot's places apart.
     static std::string SiteNameOf(const Component& station) {
         const auto* site = station.GetObject().FindInParents<Site>();
@@ -475,15 +485,17 @@ TEST_P(LotRulesTest, NoBodyStandsInABuyPointAndWhereItPicksUpOrPutsDownAtOnce) {
         for (const auto* bin : Scenes::FindAll<TrashController>())
             add("bin", *bin);
         const float reach = Drive::PlayerReach();
-        for (const Drive::Mark& buy : Drive::SurveyMarks())
+        for (const auto* point : Scenes::FindAll<BuyPointController>()) {
+            // A point swells while a body is inside, and holds it until it leaves the swollen trigger: so
+            // one who crosses the point on the way to a pickup pays there too.
+            const Drive::Mark buy{"buy", point->ProductionStructureId(), {}, SwollenTriggerOf(*point)};
             for (const auto& [name, trigger] : places) {
-                if (buy.kind != "buy")
-                    continue;
                 const float gap = GapBetweenTriggers(buy, {"", name, {}, trigger});
                 const std::string pair = fmt::format("buy {} and {}", buy.name, name);
                 if (gap < 2 * reach && failed.insert(pair).second)
                     ADD_FAILURE() << pair << " after " << when << ": " << gap << " apart";
             }
+        }
     };
     check("the start");
     BuyAll([&](const Site& site, const BuyPointController&) {
