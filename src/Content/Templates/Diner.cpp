@@ -84,12 +84,13 @@ void Furnish(SceneObject& room, Setting setting) {
 }
 
 void AddKitchen(SceneObject& room, KitchenController& kitchen, Setting setting) {
-    // The second grill is sold a little west of its middle, clear of the cook's mark at the boxing table.
+    // The second grill is sold a little west of its middle, clear of the cook's mark at the boxing table, and
+    // the first one as far west, to keep the two buy points apart.
     struct GrillPlace {
         const char* id;
         float x, buyPointX;
     };
-    for (const auto& [id, x, buyPointX] : {GrillPlace{"grill-1", -5, -5}, {"grill-2", -2.5f, -2.8f}}) {
+    for (const auto& [id, x, buyPointX] : {GrillPlace{"grill-1", -5, -5.3f}, {"grill-2", -2.5f, -2.8f}}) {
         Structure grill = KitchenStructure(room, id, {x, GrillsZ}, buyPointX, setting, GrillBuyPointsZ);
         WrapUntilBought(grill);
         kitchen.grills.emplace_back(AddGrill(grill));
