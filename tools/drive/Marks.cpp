@@ -115,27 +115,6 @@ std::vector<Vec2> ModelOn(const SceneObject& object) {
     return points;
 }
 
-Outline FootprintOf(const Collider& collider) {
-    const Footprint ground = Footprint::Under(collider.WorldVolume());
-    const Vec2 right = RightOf(ground.forward) * ground.halfSize.x;
-    const Vec2 forward = ground.forward * ground.halfSize.y;
-    std::vector<Vec2> points;
-    constexpr int Steps = 16;
-    for (const Vec2& corner : {-right - forward, right - forward, right + forward, -right + forward}) {
-        if (ground.rounding <= 0) {
-            points.push_back(ground.center + corner);
-            continue;
-        }
-        // Within the rounded corners, so that the outline never claims more than the trigger covers.
-        for (int step = 0; step < Steps; ++step) {
-            const float angle = 2 * Pi * float(step) / Steps;
-            points.push_back(ground.center + corner +
-                             ground.rounding * Vec2{std::cos(angle), std::sin(angle)});
-        }
-    }
-    return HullOf(points);
-}
-
 Collider* TriggerOn(const SceneObject& object) {
     for (const auto& component : object.Components())
         if (auto* collider = dynamic_cast<Collider*>(component.get()); collider && collider->IsTrigger())
@@ -348,6 +327,27 @@ std::vector<Mark> SurveyMarks(Hidden hidden) {
 float PlayerReach() {
     const auto* player = Scenes::FindFirst<Root::Character::Player>();
     return player ? player->Get<Collider>().WorldVolume().radius : 0;
+}
+
+Outline FootprintOf(const Collider& collider) {
+    const Footprint ground = Footprint::Under(collider.WorldVolume());
+    const Vec2 right = RightOf(ground.forward) * ground.halfSize.x;
+    const Vec2 forward = ground.forward * ground.halfSize.y;
+    std::vector<Vec2> points;
+    constexpr int Steps = 16;
+    for (const Vec2& corner : {-right - forward, right - forward, right + forward, -right + forward}) {
+        if (ground.rounding <= 0) {
+            points.push_back(ground.center + corner);
+            continue;
+        }
+        // Within the rounded corners, so that the outline never claims more than the trigger covers.
+        for (int step = 0; step < Steps; ++step) {
+            const float angle = 2 * Pi * float(step) / Steps;
+            points.push_back(ground.center + corner +
+                             ground.rounding * Vec2{std::cos(angle), std::sin(angle)});
+        }
+    }
+    return HullOf(points);
 }
 
 Outline HullOf(std::vector<Vec2> points) {

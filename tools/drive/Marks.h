@@ -37,6 +37,8 @@ std::vector<Mark> SurveyMarks(Hidden hidden = Hidden::Skip);
 /// player.
 float PlayerReach();
 
+/// The ground that a trigger covers, never more.
+Outline FootprintOf(const Engine::Collider& collider);
 /// The smallest convex outline around the points, counter-clockwise.
 Outline HullOf(std::vector<Engine::Vec2> points);
 /// How far the point lies outside the convex outline; 0 on it or within.

@@ -28,6 +28,8 @@ constexpr float East = Diner::Width / 2;
 constexpr float North = Diner::Depth / 2;
 constexpr float GrillsZ = 8.1f;
 constexpr float BuyPointsZ = 5.1f;
+/// The grills' own buy points lie at the south of the band, clear of where hot dogs are taken off them.
+constexpr float GrillBuyPointsZ = 4.8f;
 constexpr float CountersZ = 1.6f;
 constexpr float DoorZ = -5.6f;
 constexpr float AisleZ = -3.9f;
@@ -35,13 +37,17 @@ constexpr float TableRowOffset = 2.1f;
 constexpr float HatchX = 2.6f;
 constexpr float HalfHatch = 1.65f;
 const Rect WingPlot{-East - 9, -North, 9, North + CountersZ};
-/// The first worker is hired before the way from the grills to the drive-through leads across that post.
-const Vec3 WorkerPosts[] = {{-0.3f, 0, 7.5f}, {-5.2f, 0, 2.8f}, {-3.6f, 0, 2.9f}};
+/// The first worker is hired before the way from the grills to the drive-through leads across that post. The
+/// third is hired west of where they wait, clear of the boxing table's hot dogs.
+const WorkerPlaces WorkerPosts[] = {{{-0.3f, 0, 7.5f}, {-0.3f, 0, 7.5f}},
+                                    {{-5.2f, 0, 2.8f}, {-5.2f, 0, 2.8f}},
+                                    {{-3.6f, 0, 2.9f}, {-4.3f, 0, 2.9f}}};
 
 /// A station of the kitchen, which is sold and upgraded in the free band.
-Structure KitchenStructure(SceneObject& room, const char* id, Vec2 place, float buyPointX, Setting setting) {
+Structure KitchenStructure(SceneObject& room, const char* id, Vec2 place, float buyPointX, Setting setting,
+                           float buyPointZ = BuyPointsZ) {
     Structure structure(room, id, setting, {place.x, 0, place.y});
-    const Vec3 buyPoint{buyPointX - place.x, 0, BuyPointsZ - place.y};
+    const Vec3 buyPoint{buyPointX - place.x, 0, buyPointZ - place.y};
     // The row lies between the counters' stands and the grills, with no room for a longer reach.
     return structure.SoldAt(buyPoint, BuyReach::PlateOnly).UpgradedAt(buyPoint, BuyReach::PlateOnly);
 }
@@ -78,8 +84,14 @@ void Furnish(SceneObject& room, Setting setting) {
 }
 
 void AddKitchen(SceneObject& room, KitchenController& kitchen, Setting setting) {
-    for (const auto& [id, x] : {std::pair{"grill-1", -5.f}, {"grill-2", -2.5f}}) {
-        Structure grill = KitchenStructure(room, id, {x, GrillsZ}, x, setting);
+    // The second grill is sold a little west of its middle, clear of the cook's mark at the boxing table, and
+    // the first one as far west, to keep the two buy points apart.
+    struct GrillPlace {
+        const char* id;
+        float x, buyPointX;
+    };
+    for (const auto& [id, x, buyPointX] : {GrillPlace{"grill-1", -5, -5.3f}, {"grill-2", -2.5f, -2.8f}}) {
+        Structure grill = KitchenStructure(room, id, {x, GrillsZ}, buyPointX, setting, GrillBuyPointsZ);
         WrapUntilBought(grill);
         kitchen.grills.emplace_back(AddGrill(grill));
     }
@@ -101,10 +113,13 @@ void AddFourTables(SceneObject& room, int firstNumber, Vec3 middle, CafeZoneCont
         Structure table(room, fmt::format("cafe-table-{}", firstNumber + i), setting, middle + place);
         Models::AddFlatModel(table.Object(),
                              Models::Rug({2.3f, 2.3f}, Models::Palette::Yellow.Lighter(0.4f)));
-        // A buy point reaches further south than north, so those south of the aisle are sold from a little
-        // north of its middle, to leave room between the trigger and the table.
-        const float nudge = i < 2 ? 0 : 0.2f;
-        AddCafeTable(table.SoldAt({0, 0, nudge - place.z}), zone, setting);
+        // Those north of the aisle are sold from it. Those south of it are sold from beyond them: in the
+        // aisle, a buy point would take in where the northern tables are cleared.
+        if (i < 2)
+            table.SoldAt({0, 0, -place.z});
+        else
+            table.SoldAt({0, 0, -1.85f});
+        AddCafeTable(table, zone, setting);
     }
 }
 
@@ -114,7 +129,9 @@ void AddExtension(SceneObject& room, CafeZoneController& zone, Setting setting) 
     const Vec3 middle = AtHeight(WingPlot.Center());
     const Vec3 aisle{0, 0, AisleZ - middle.z};
     Structure structure(room, "cafe-area-2", setting, middle);
-    structure.SoldAt(aisle + Vec3(half.x + 1.5f, 0, 0));
+    // In the dining room, between the door and the till's line: its aisle has no room for a buy point clear
+    // of where the tables beside it are cleared.
+    structure.SoldAt(Vec3{2.9f, 0, -4.5f} - middle);
     SceneObject& unbuilt = structure.AreaOnlyAt(0);
     AddWall(unbuilt, {half.x, -half.y}, half, WallKind::Side, setting);
     AddBuildingSite(unbuilt.AddChild("Plot", -middle), WingPlot, Models::Room::Cafe, setting);
@@ -157,7 +174,7 @@ Diner AddDiner(SceneObject& parent, Vec2 southEast, Setting setting) {
     auto& workers = structure.Object().Add<CafeWorkersController>();
     workers.kitchenController = kitchen;
     workers.cafeZoneController = zone;
-    for (int number = 1; const Vec3& post : WorkerPosts)
+    for (int number = 1; const WorkerPlaces& post : WorkerPosts)
         AddWorker(room, fmt::format("cafe-worker-{}", number++), post, Models::Person::CafeWorker, workers,
                   setting);
     return {zone, kitchen, workers};

@@ -60,7 +60,8 @@ GrillController& AddGrill(Structure& structure) {
         places.push_back(Models::GrillPlacePoint(place));
     auto& grate = AddItemPlaces(grill.GetObject(), std::move(places), Items::HotDog());
     grate.objectRotation = {0, 90, 0};
-    ServeFrom(grate, {0, 0, -1.25f});
+    // Close to the grill, to leave room before it for the buy points.
+    ServeFrom(grate, {0, 0, -1.15f});
     AddDispenser(grate.GetObject(), {1.6f, 0.9f}, grate, ItemTypes::HotDog);
     TakeBackFromWorkers(grate, {1.6f, 0.9f}, ItemTypes::HotDog);
     AddHandOverMark(grate.GetObject());

@@ -24,6 +24,12 @@ constexpr float DoorZ = -0.1f;
 constexpr float QueueZ = -1;
 constexpr float MoneyZ = -2.5f;
 constexpr float East = Toilets::Width / 2;
+/// Outside the door, on either side of the way in: north of it the extension is sold, south of it the worker
+/// is hired. The floor inside has no room for a buy point clear of the stalls' doorsteps, where rubbish is
+/// picked up. Further out than the toilets are sold, so that one who misses the doorway and stands against
+/// the wall beside it is in neither, even after crossing one on the way there.
+constexpr float OutsideX = East + 1.85f;
+constexpr float BesideDoor = 1.7f;
 
 struct StallRow {
     const char* structureId;
@@ -31,13 +37,15 @@ struct StallRow {
     float x;
     int count;
     float moneyX;
+    /// Of where the row is sold, from its middle.
+    float buyPointX = 0;
 };
 
 /// Returns what the structure opens.
 SceneObject& AddStalls(SceneObject& room, const StallRow& row, ToiletController& zone, Setting setting) {
     Structure structure(room, row.structureId, setting, {row.x, 0, StallsZ});
     // The bin stands a step south of where the stalls are sold.
-    SceneObject& area = structure.SoldAt({0, 0, -2.45f}, BuyReach::PlateOnly).Area();
+    SceneObject& area = structure.SoldAt({row.buyPointX, 0, -2.45f}, BuyReach::PlateOnly).Area();
     WrapUntilBought(structure);
     auto& pile = AddMoneyPile(area, {row.moneyX - row.x, 0, MoneyZ - StallsZ}, row.structureId, setting);
     for (int i = 0; i < row.count; ++i)
@@ -67,7 +75,7 @@ void AddExtensionSite(SceneObject& parent, float east, Setting setting) {
 void AddExtension(SceneObject& room, ToiletController& zone, Setting setting) {
     constexpr float Half = Toilets::ExtensionWidth / 2;
     Structure structure(room, "toilet-area-2", setting, {-East - Half, 0, 0});
-    structure.SoldAt({Half + 1.5f, 0, DoorZ});
+    structure.SoldAt({Half + East + OutsideX, 0, DoorZ + BesideDoor});
     SceneObject& unbuilt = structure.AreaOnlyAt(0);
     AddWall(unbuilt, {Half, -North}, {Half, North}, WallKind::Side, setting);
     AddExtensionSite(unbuilt, Half, setting);
@@ -82,7 +90,8 @@ void AddExtension(SceneObject& room, ToiletController& zone, Setting setting) {
     Models::AddFlatModel(wing, Models::Rug({1.1f, 2.4f}, Models::Palette::Sky.Lighter(0.3f)),
                          {1.4f - Half, 0, -2});
 
-    AddStalls(wing, {"toilet-room-3", 1.95f, 1, 2}, zone, setting);
+    // Sold a little west of the stall, clear of the doorsteps of the stalls east of the wing.
+    AddStalls(wing, {"toilet-room-3", 1.95f, 1, 2, -0.15f}, zone, setting);
     AddStalls(wing, {"toilet-room-4", -0.75f, 2, 0}, zone, setting);
 }
 
@@ -119,7 +128,8 @@ Toilets AddToilets(SceneObject& parent, Vec2 southEast, Setting setting, Extensi
     SceneObject& cleaningSpot = first.AddChild("CleaningSpot", StallDoorstep);
     zone.arrowTarget = cleaningSpot;
     const auto stalls = first.FindAllInChildren<ToiletStallController>();
-    return {zone, room, {0, 0, 0.1f}, cleaningSpot, {stalls.begin(), stalls.end()}};
+    const WorkerPlaces workerPost{.waitsAt = {0, 0, 0.1f}, .hiredAt = {OutsideX, 0, DoorZ - BesideDoor}};
+    return {zone, room, workerPost, cleaningSpot, {stalls.begin(), stalls.end()}};
 }
 
 } // namespace Content::Templates

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Content/Templates/People.h"
 #include "Content/Templates/Structure.h"
 #include "Root/ToiletProduction/ToiletController.h"
 
@@ -14,8 +15,9 @@ struct Toilets {
     Root::ToiletProduction::ToiletController& zone;
     /// The building, with its origin in the middle of its floor. What is under it comes with it.
     SceneObject& room;
-    /// A free spot in it, for a worker.
-    Vec3 workerPost;
+    /// A free spot in it, where a worker waits, and where the worker is hired: outside the door, since the
+    /// floor inside is all queue, stalls' doorsteps and money.
+    WorkerPlaces workerPost;
     /// On the floor before the first stalls, between their doorsteps: where the goal sends whoever is to
     /// clean them.
     SceneObject& cleaningSpot;

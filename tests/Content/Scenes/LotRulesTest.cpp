@@ -268,6 +268,22 @@ protected:
         EXPECT_TRUE(isWideEnough) << "no way to it wider than one direction";
     }
 
+    /// The ground that a buy point's trigger covers while a body stands in it.
+    static Drive::Outline SwollenTriggerOf(const BuyPointController& point) {
+        const Vec2 middle = OnGround(point.Position());
+        const float growth = point.scaleWilePlayerInside / point.GetObject().LocalScale().x;
+        Drive::Outline outline = Drive::FootprintOf(point.Get<Collider>());
+        for (Vec2& corner : outline)
+            corner = middle + (corner - middle) * growth;
+        return outline;
+    }
+
+    /// The structure that the station belongs to, for telling the lot's places apart.
+    static std::string SiteNameOf(const Component& station) {
+        const auto* site = station.GetObject().FindInParents<Site>();
+        return site ? site->structureId : station.GetObject().Name();
+    }
+
     static Vec2 Along(float angle) { return {std::cos(angle), std::sin(angle)}; }
 
     /// A car stands at every pump that is bought, as a box of a car's size, until the list is dropped.
@@ -438,6 +454,51 @@ TEST_P(LotRulesTest, NoBodyStandsInABuyPointAndAStandHolderTankOrBinAtOnce) {
                 if (gap < 2 * reach && failed.insert(pair).second)
                     ADD_FAILURE() << pair << " after " << when << ": " << gap << " apart";
             }
+    };
+    check("the start");
+    BuyAll([&](const Site& site, const BuyPointController&) {
+        check(fmt::format("{} {}", site.structureId, site.ProductionStructure()->CurrentLevel));
+    });
+}
+
+TEST_P(LotRulesTest, NoBodyStandsInABuyPointAndWhereItPicksUpOrPutsDownAtOnce) {
+    // A body that stops to take or put down what it carries, inside a buy point's trigger too, would pay
+    // there unasked. Drawn or not: where a cafe table is cleared has no mark of its own.
+    using Root::ShopProduction::Store::ProductTableController;
+    std::set<std::string> failed;
+    const auto check = [&](std::string_view when) {
+        std::vector<std::pair<std::string, Drive::Outline>> places;
+        const auto add = [&](std::string_view kind, const Component& station) {
+            for (const auto& component : station.GetObject().Components())
+                if (const auto* trigger = dynamic_cast<const Collider*>(component.get());
+                    trigger && trigger->IsTrigger() && trigger->IsEnabled())
+                    places.emplace_back(fmt::format("{} {}", kind, SiteNameOf(station)),
+                                        Drive::FootprintOf(*trigger));
+        };
+        for (const auto* dispenser : Scenes::FindAll<Dispenser>())
+            if (dispenser->canPlayerTake)
+                add("pickup", *dispenser);
+        for (const auto* warehouse : Scenes::FindAll<WarehouseManufacturerController>())
+            add("pickup", *warehouse);
+        for (const auto* stacker : Scenes::FindAll<StackerController>())
+            if (stacker->canPlayerPut)
+                add("drop", *stacker);
+        for (const auto* table : Scenes::FindAll<ProductTableController>())
+            add("drop", *table);
+        for (const auto* bin : Scenes::FindAll<TrashController>())
+            add("bin", *bin);
+        const float reach = Drive::PlayerReach();
+        for (const auto* point : Scenes::FindAll<BuyPointController>()) {
+            // A point swells while a body is inside, and holds it until it leaves the swollen trigger: so
+            // one who crosses the point on the way to a pickup pays there too.
+            const Drive::Mark buy{"buy", point->ProductionStructureId(), {}, SwollenTriggerOf(*point)};
+            for (const auto& [name, trigger] : places) {
+                const float gap = GapBetweenTriggers(buy, {"", name, {}, trigger});
+                const std::string pair = fmt::format("buy {} and {}", buy.name, name);
+                if (gap < 2 * reach && failed.insert(pair).second)
+                    ADD_FAILURE() << pair << " after " << when << ": " << gap << " apart";
+            }
+        }
     };
     check("the start");
     BuyAll([&](const Site& site, const BuyPointController&) {
