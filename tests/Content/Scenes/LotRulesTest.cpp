@@ -523,8 +523,11 @@ TEST_P(LotRulesTest, EveryMarkIsReachedByWalkingStraightAtItFromTheOpenGround) {
 }
 
 TEST_P(LotRulesTest, NoNookOnThePlazaHoldsTheCharacterWhateverWayItPushes) {
-    BuyAll();
-    EXPECT_THAT(NooksBy(plan.Plaza()), testing::IsEmpty());
+    EXPECT_THAT(NooksBy(plan.Plaza()), testing::IsEmpty()) << "at the start";
+    BuyAll([&](const Site& site, const BuyPointController&) {
+        EXPECT_THAT(NooksBy(plan.Plaza()), testing::IsEmpty())
+            << site.structureId << " " << site.ProductionStructure()->CurrentLevel;
+    });
 }
 
 TEST_P(LotRulesTest, TheFuelLoopIsWalkedStraightFromMarkToMarkAtEveryLevel) {
