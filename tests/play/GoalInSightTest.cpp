@@ -1,10 +1,17 @@
 #include "Engine/Canvas/Button.h"
 #include "Engine/Canvas/CanvasGroup.h"
 #include "Engine/Graphics/Camera.h"
+#include "Engine/Physics/RigidBody.h"
+#include "Root/Camera/CameraScheduler.h"
+#include "Root/Character/Player.h"
 #include "Root/Train/IBaseTrainController.h"
+#include "Root/UI/AdNotificationsUIController.h"
 #include "Root/UI/SceneUI/TargetDirectionUIController.h"
+#include "Root/UnitsUpgrades/EntitiesTempBoostManager.h"
 #include "Support/StoryTest.h"
 #include "drive/Goal.h"
+#include "drive/Marks.h"
+#include "drive/Purchases.h"
 
 #include <fmt/format.h>
 
@@ -154,6 +161,59 @@ TEST_P(GoalInSightTest, ButtonsAndBadgesStayWholeOnTheScreenAndOffTheGoalAlongTh
     EXPECT_GE(walks, 60) << shape;
     EXPECT_THAT(covered, testing::IsEmpty()) << shape;
     EXPECT_THAT(cut, testing::IsEmpty()) << shape;
+}
+
+TEST_P(GoalInSightTest, OffersLeaveTheFuelLoopInSightFromEachOfItsStops) {
+    // Whoever stands at one stop of the loop sees the others that the screen shows whole: the tank's stand
+    // and its gauge, the tanker's nozzle, the pumps' holders. The goal names only one of them, and not
+    // always, so the running boosts and the cards that offer money keep off them all.
+    const App::PixelSize size = GetParam();
+    options.size = size;
+    for (const char* mapId : {"inception", "second_map"}) {
+        SCOPED_TRACE(mapId);
+        const TempDirectory save;
+        options.dataDirectory = save.Path();
+        Drive::WriteBoughtSave(options.dataDirectory, mapId, 3);
+        Launch();
+        Play("wait 3");
+        // The camera stays on the player: no tour of what is for sale.
+        Root::Camera::CameraScheduler::Block("test");
+        Root::UnitsUpgrades::EntitiesTempBoostManager::AddBoost(Root::UnitsUpgrades::TempBoostType::Speed, 1,
+                                                                600);
+        Root::UI::AdNotificationsUIController::Instance().TryShowAdNotification({.ActiveTime = 600});
+        std::vector<std::pair<std::string, Drive::Outline>> stops;
+        for (Drive::Mark& mark : Drive::SurveyMarks(Drive::Hidden::Include))
+            if (mark.kind == "tank" || (mark.kind == "holder" && !mark.name.starts_with("pump-3")))
+                stops.emplace_back(mark.name, std::move(mark.drawn));
+        ASSERT_GE(stops.size(), 5u);
+        auto& player = *Scenes::FindFirst<Root::Character::Player>();
+        std::vector<std::string> covered;
+        for (const auto& [standName, standAt] : stops) {
+            const Vec2 middle = Drive::MiddleOf(standAt);
+            player.Get<RigidBody>().Teleport({middle.x, 0, middle.y});
+            Play("wait 1.5");
+            std::vector<std::pair<std::string, Rect>> seen;
+            for (const auto& [name, outline] : stops) {
+                Vec2 least(INFINITY), most(-INFINITY);
+                for (const Vec2& corner : outline) {
+                    const Vec2 point(Camera::Main()->WorldToScreen({corner.x, 0, corner.y}));
+                    least = glm::min(least, point);
+                    most = glm::max(most, point);
+                }
+                if (const Rect mark = Rect::At(least, most - least); IsWhollyOnScreen(mark))
+                    seen.emplace_back(name, mark);
+            }
+            if (const SceneObject* gauge = Named("FuelGauge");
+                gauge && IsSeen(*gauge) && IsWhollyOnScreen(gauge->Get<RectTransform>().ScreenBounds()))
+                seen.emplace_back("the tank's gauge", gauge->Get<RectTransform>().ScreenBounds());
+            for (const auto& [element, bounds] : HudOnScreen(true))
+                for (const auto& [name, mark] : seen)
+                    if ((element == "BoostBadge" || element == "NotificationCard") && Covers(bounds, mark))
+                        covered.push_back(fmt::format("{} covers {} from {}", element, name, standName));
+        }
+        EXPECT_THAT(covered, testing::IsEmpty()) << fmt::format("{}x{}", size.width, size.height);
+        driver.reset();
+    }
 }
 
 // 9:16, 9:19.5 and 3:4.

@@ -1,6 +1,8 @@
 #include "Desktop/DemoAdMediation.h"
 #include "Engine/Canvas/Screen.h"
 #include "Engine/Core/Launch.h"
+#include "Engine/Navigation/NavigationGraph.h"
+#include "Engine/Navigation/WalkMesh.h"
 #include "Platform/Services.h"
 #include "Root/Ads/AdIslandController.h"
 #include "Root/Character/Player.h"
@@ -53,9 +55,7 @@ public:
     template <AdIslandType Type>
     static AdIslandController* FindIsland() {
         return FirstWhere(Scenes::FindAll<AdIslandController>(), [](const auto* island) {
-            // Only on the plaza is the way to it straight and free.
-            const bool isNear = Distance(island->Position(), Scenes::FindFirst<Player>()->Position()) < 5;
-            return isNear && island->unlockObjects.at(int(Type)).unlockObject->IsActive();
+            return island->unlockObjects.at(int(Type)).unlockObject->IsActive();
         });
     }
 
@@ -80,7 +80,12 @@ public:
     double StandOnIsland() {
         if (!driver->WaitUntil(FindIsland<Type>, 1800))
             throw std::runtime_error("no such island came");
-        WalkTo(FindIsland<Type>()->Position());
+        // Islands stand off the plaza, across the aisle: the player goes round the tank.
+        const Vec3 island = FindIsland<Type>()->Position();
+        const WalkMesh& ground = NavigationGraph::Active()->Ground();
+        const Vec3 from = Scenes::FindFirst<Player>()->Position();
+        for (const Vec2& corner : ground.FindPath(*ground.Nearest({from.x, from.z}), {island.x, island.z}))
+            WalkTo({corner.x, 0, corner.y});
         return Type == AdIslandType::Money ? EconomyManager::GetCurrentAdMoneyCount() : 180;
     }
 

@@ -56,13 +56,19 @@ MeshPtr Pallet() {
     });
 }
 
-MeshPtr Till(Setting setting, int level) {
-    return OnceEachLevel(setting, level, 2, [](Setting where, int grade) {
+MeshPtr Till(Setting setting, int level, RegisterEnd end) {
+    const auto build = [](Setting where, int grade, RegisterEnd at) {
         return Standing({Counters::Counter(2.8f, 1, Trim(where), White, grade > 1 ? White : Wood),
                          Counters::LevelStar(grade, 1),
-                         Counters::Register(grade).At(-0.85f, CounterHeight, 0),
-                         Counters::Tray(1.5f, 0.8f, Steel).At(TillTrayPoint.x, CounterHeight, 0)});
-    });
+                         Counters::Register(grade).At(0.85f * float(at), CounterHeight, 0),
+                         Counters::Tray(1.5f, 0.8f, Steel).At(TillTrayPoint(at).x, CounterHeight, 0)});
+    };
+    if (end == RegisterEnd::Right)
+        return OnceEachLevel(setting, level, 2, [&](Setting where, int grade) {
+            return build(where, grade, RegisterEnd::Right);
+        });
+    return OnceEachLevel(setting, level, 2,
+                         [&](Setting where, int grade) { return build(where, grade, RegisterEnd::Left); });
 }
 
 MeshPtr DrinksCooler(Setting setting) {

@@ -18,10 +18,17 @@ inline const Vec3 PalletTopPoint{0, 0.2f, 0};
 /// The height of every counter's top.
 inline constexpr float CounterHeight = 0.85f;
 
-/// A counter of 2.8 x 1 with a till on its left, at level 1 or 2. Customers stand at -Z, the cashier at +Z.
-MeshPtr Till(Setting setting, int level);
+/// The end of a till's counter where the register stands, and the cashier with it: -1 for the left (-X), 1
+/// for the right. The tray for hot dogs takes the other end.
+enum class RegisterEnd { Left = -1, Right = 1 };
+
+/// A counter of 2.8 x 1 with a register at one end, at level 1 or 2. Customers stand at -Z, the cashier at
+/// +Z.
+MeshPtr Till(Setting setting, int level, RegisterEnd end = RegisterEnd::Left);
 /// The middle of a tray of 1.5 x 0.8 on the counter, for hot dogs.
-inline const Vec3 TillTrayPoint{0.55f, CounterHeight + 0.03f, 0};
+inline Vec3 TillTrayPoint(RegisterEnd end = RegisterEnd::Left) {
+    return {-0.55f * float(end), CounterHeight + 0.03f, 0};
+}
 
 /// A cooler full of drinks: 1.3 x 2 x 0.8.
 MeshPtr DrinksCooler(Setting setting);

@@ -20,8 +20,11 @@ inline const Templates::WorkerPlaces GasWorkerPosts[] = {{{-3.8f, 0, -3.1f}, {-1
                                                          {{-3.8f, 0, -9.1f}, {-11, 0, -9.6f}},
                                                          {{-3.8f, 0, -21.1f}, {-10.9f, 0, -17.5f}}};
 
-/// Free ground, 2.4 across, that the player often passes and no wall hides.
-inline const Vec3 AdIslandPlaces[] = {{3.1f, 0, 6.3f},    {-14.4f, 0, 16.2f}, {-14.4f, 0, 33.5f},
+/// Free ground, 2.4 across, that the player often passes and no wall hides. None lies on the plaza or the
+/// forecourt, where a player who stops on the way from one pump, the tank or the tanker to the next would
+/// be made an offer unasked: the nearest to them is on the pavement across the aisle, north of the toilets'
+/// door.
+inline const Vec3 AdIslandPlaces[] = {{-11.2f, 0, 12.3f}, {-14.4f, 0, 16.2f}, {-14.4f, 0, 33.5f},
                                       {-14.4f, 0, -8.5f}, {-11.1f, 0, -13},   {-11.1f, 0, -22}};
 
 } // namespace Content::DesignPlan

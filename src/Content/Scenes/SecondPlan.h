@@ -25,8 +25,9 @@ inline constexpr float LoopWest = -32;
 inline const Templates::WorkerPlaces GasWorkerPosts[] = {{{-3.8f, 0, -3.1f}, {-11, 0, -1.5f}},
                                                          {{-3.8f, 0, -9.1f}, {-10.9f, 0, -18}}};
 
-/// Free ground, 2.4 across, that the player often passes and no wall hides.
-inline const Vec3 AdIslandPlaces[] = {{3.5f, 0, 6.3f}, {-14.4f, 0, -0.8f}, {-11.2f, 0, 11},
-                                      {-11.2f, 0, 23}, {-11.2f, 0, 36},    {-11.2f, 0, -8}};
+/// Free ground, 2.4 across, that the player often passes and no wall hides; off the plaza and the forecourt,
+/// as on the first map.
+inline const Vec3 AdIslandPlaces[] = {
+    {-14.4f, 0, -0.8f}, {-11.2f, 0, 11}, {-11.2f, 0, 23}, {-11.2f, 0, 36}, {-11.2f, 0, -8}};
 
 } // namespace Content::SecondPlan

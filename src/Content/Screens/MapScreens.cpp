@@ -23,11 +23,11 @@ namespace Content::Screens {
 
 namespace {
 
-/// The buttons and the offers slide across and the top row up or down: the buttons to the right and the
-/// offers to the left when either way is as near.
+/// The buttons slide across, and the top row and the offers up or down: the buttons to the right and the
+/// others up when either way is as near. The offers keep to the screen's edge, off the ground in the middle.
 void KeepClearOfTheGoal(SceneObject& mainUi) {
     using namespace Root::UI;
-    const Vec2 right{1, 0}, left{-1, 0}, up{0, 1};
+    const Vec2 right{1, 0}, up{0, 1};
     auto& clearance = mainUi.Add<GoalClearanceUIController>();
     const auto add = [&](const SceneObject& element, Vec2 away) {
         clearance.elements.push_back({element.Get<RectTransform>(), away});
@@ -39,8 +39,8 @@ void KeepClearOfTheGoal(SceneObject& mainUi) {
         add(button->GetObject(), right);
     add(*hud.moneyCountText->GetObject().Parent(), up);
     add(mainUi.FindInChildren<StarsCounterUIController>()->GetObject(), up);
-    add(mainUi.FindInChildren<TempBoostsUIController>()->GetObject(), left);
-    add(mainUi.FindInChildren<AdNotificationsUIController>()->GetObject(), left);
+    add(mainUi.FindInChildren<TempBoostsUIController>()->GetObject(), up);
+    add(mainUi.FindInChildren<AdNotificationsUIController>()->GetObject(), up);
 }
 
 } // namespace

@@ -110,9 +110,14 @@ void AddSpeedContent(AdBonusUIController& controller, Stack& panel, AdIslandType
 } // namespace
 
 void AddOffersColumn(Parent parent) {
-    constexpr float BelowTheGoal = -430;
-    const Spot spot = At(Anchor::TopLeft, {Theme::Margin + BadgeSize.x / 2, BelowTheGoal}, {BadgeSize.x, 0});
+    // Low at the left edge, where the fuel loop is seldom seen from anywhere along it, and above the bottom
+    // strip, where thumbs drag most. It grows upwards as offers come.
+    constexpr float AboveTheBottom = 240;
+    const Spot spot =
+        At(Anchor::BottomLeft, {Theme::Margin + BadgeSize.x / 2, AboveTheBottom}, {BadgeSize.x, 0});
     Stack& column = AddColumn(parent, "Offers", spot, 22);
+    column.Get<RectTransform>().pivot = Anchor::Bottom;
+    column.fitsContent = true;
     column.gravity = 0;
 
     AddList(column, "Boosts", BadgeSize.x).Add<TempBoostsUIController>().tempBoostItemTemplate = {

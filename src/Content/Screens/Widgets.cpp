@@ -75,9 +75,14 @@ Template Sign(std::string name, std::string picture) {
 }
 
 void BuildMaxLabel(SceneObject& widget) {
-    widget.Add<SceneFollowUIController>();
-    Label& label = AddLabel(AddBody(widget, {200, 70}, 30), "Label", Filling(), Theme::Outlined(44), "MAX");
-    label.plate = Label::Plate{Theme::Alert, Theme::Inked(Theme::Round), {22, 12}};
+    constexpr Vec2 Size{200, 70};
+    constexpr float Height = 30;
+    constexpr Vec2 Padding{22, 12};
+    // It hangs over the character, who may stand at the screen's edge while the camera looks away.
+    widget.Add<SceneFollowUIController>().keepsWhole =
+        Rect::At(Vec2(-Size.x / 2, Height - Size.y / 2 - Padding.y), Size + Vec2(0, 2 * Padding.y));
+    Label& label = AddLabel(AddBody(widget, Size, Height), "Label", Filling(), Theme::Outlined(44), "MAX");
+    label.plate = Label::Plate{Theme::Alert, Theme::Inked(Theme::Round), Padding};
 }
 
 void BuildEmoji(SceneObject& widget) {

@@ -19,13 +19,15 @@ void BuildTill(Structure& structure, Root::Production::CashierDesk& desk,
     // to it round the left end, so the cashier stands behind the right one, across from the first in the
     // line: whoever brushed past the cashier's mark would shove the player off it.
     const bool isAtEnd = line == TillLine::AtRightEnd;
+    // The register stands where the cashier works.
+    const auto end = isAtEnd ? Models::RegisterEnd::Right : Models::RegisterEnd::Left;
     const float lineX = isAtEnd ? CounterEnd - WalkAgent::Radius : -0.6f;
     const Vec3 cashierPlace{isAtEnd ? CounterEnd - 0.65f : -0.6f, 0, 1.15f};
     SceneObject& till = AddSolid(desk.GetObject(), {2 * CounterEnd, 1, 1});
-    Models::AddModel(structure.AreaOnlyAt(1), Models::Till(setting, 1));
+    Models::AddModel(structure.AreaOnlyAt(1), Models::Till(setting, 1, end));
     WrapUntilBought(structure);
     SceneObject& staffed = structure.Area(2);
-    Models::AddModel(staffed, Models::Till(setting, 2));
+    Models::AddModel(staffed, Models::Till(setting, 2, end));
     AddEmployee(staffed, cashierPlace, Models::Person::Cashier);
 
     desk.structureId = structure.Unlock().structureId;
@@ -38,8 +40,9 @@ void BuildTill(Structure& structure, Root::Production::CashierDesk& desk,
     desk.cashRegisterSong = Sounds::AddTillSource(till);
     desk.drawPoint = true;
 
-    auto& tray = AddItemGrid(till, Models::TillTrayPoint, Items::HotDog(), Models::HotDogSize, {2, 2}, 16);
-    ServeFrom(tray, {0.2f, 0, 1});
+    auto& tray =
+        AddItemGrid(till, Models::TillTrayPoint(end), Items::HotDog(), Models::HotDogSize, {2, 2}, 16);
+    ServeFrom(tray, {-0.2f * float(end), 0, 1});
     AddStacker(tray.GetObject(), {2.4f, 0.9f}, tray, Root::ItemTypes::HotDog);
     counter.hotDogsProducer = tray;
     counter.hotDogsSprite = Picture::Load("Items/HotDog");

@@ -9,6 +9,7 @@
 #include "Engine/Physics/Physics.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Slide.h"
+#include "Root/Ads/AdIslandCreator.h"
 #include "Root/Cafe/CafeTableController.h"
 #include "Root/Cafe/CafeTableSeatPlaceController.h"
 #include "Root/Camera/CameraScheduler.h"
@@ -611,6 +612,78 @@ TEST_P(LotRulesTest, TheFuelLoopIsWalkedStraightFromMarkToMarkAtEveryLevel) {
                                     site.ProductionStructure()->CurrentLevel,
                                     Root::Progress::LevelsManager::GetCurrentLevel()));
         level = Root::Progress::LevelsManager::GetCurrentLevel();
+    });
+}
+
+TEST_P(LotRulesTest, AdIslandsStandOffTheWaysOfTheFuelLoopYetNearIt) {
+    // A player who stops on an island is made an offer, and one who lifts the thumb to aim again stops
+    // often. So no way between two marks of the fuel loop, walked by eye right at the mark or a little off,
+    // crosses a place where an island may stand.
+    constexpr float Error = 12;
+    auto& creator = Root::Ads::AdIslandCreator::Instance();
+    for (SceneObject* place : creator.GetObject().Children())
+        creator.CreateAdIsland(*place);
+    Play("wait 0.5");
+    std::vector<Drive::Mark> islands;
+    for (Drive::Mark& mark : Drive::SurveyMarks(Drive::Hidden::Include))
+        if (mark.kind == "island")
+            islands.push_back(std::move(mark));
+    ASSERT_EQ(islands.size(), creator.GetObject().Children().size());
+
+    const auto checkTheLoop = [&](std::string_view when) {
+        SCOPED_TRACE(when);
+        const auto cars = StandCarsAtPumps();
+        Play("wait 0.1");
+        std::vector<std::pair<std::string, Vec2>> stops{{"the start", OnGround(plan.playerStart)}};
+        for (const Drive::Mark& mark : Drive::SurveyMarks(Drive::Hidden::Include)) {
+            const bool isFuel =
+                mark.name.starts_with("pump-") || mark.name.starts_with("gas-tank") || mark.name == "tanker";
+            if (mark.kind == "holder" || mark.kind == "tank" || mark.kind == "fuel hole" ||
+                (mark.kind == "buy" && isFuel))
+                stops.emplace_back(fmt::format("{} {}", mark.kind, mark.name), Drive::MiddleOf(mark.drawn));
+        }
+        for (const auto* pump : Scenes::FindAll<GasPumpController>())
+            stops.emplace_back(fmt::format("pump {}'s money", pump->number),
+                               OnGround(pump->moneyProducer->Position()));
+        for (const auto& [fromName, from] : stops)
+            for (const auto& [toName, to] : stops)
+                for (const float aim : {-Error, 0.f, Error}) {
+                    if (from == to)
+                        continue;
+                    const float turn = radians(aim);
+                    const Vec2 way = to - from;
+                    const Vec2 aimed = from + Vec2{way.x * std::cos(turn) - way.y * std::sin(turn),
+                                                   way.x * std::sin(turn) + way.y * std::cos(turn)};
+                    for (const Drive::Mark& island : islands) {
+                        float nearest = INFINITY;
+                        for (float along = 0; along <= 1; along += 0.02f)
+                            nearest = std::min(nearest, Drive::DistanceOutside(island.trigger,
+                                                                               glm::mix(from, aimed, along)));
+                        const Vec2 at = Drive::MiddleOf(island.drawn);
+                        EXPECT_GT(nearest, Drive::PlayerReach())
+                            << "the island at " << at.x << ", " << at.y << " lies on the way from "
+                            << fromName << " to " << toName << " " << aim;
+                    }
+                }
+        // Yet one may appear while the player goes between the tank and the tanker.
+        for (const auto& [name, stop] : stops)
+            if (name == "tank gas-tank-1" || name == "holder tanker")
+                EXPECT_TRUE(std::ranges::any_of(islands,
+                                                [&](const Drive::Mark& island) {
+                                                    const float distance =
+                                                        Distance(Drive::MiddleOf(island.drawn), stop);
+                                                    return distance >= creator.minRadius &&
+                                                           distance <= creator.maxRadius;
+                                                }))
+                    << "no island may appear near the " << name;
+        for (const auto& car : cars)
+            car->Destroy();
+        Play("wait 0.1");
+    };
+    checkTheLoop("the start");
+    BuyAll([&](const Site& site, const BuyPointController&) {
+        if (site.structureId.starts_with("pump-") || site.structureId == "gas-tank-1")
+            checkTheLoop(fmt::format("{} {}", site.structureId, site.ProductionStructure()->CurrentLevel));
     });
 }
 

@@ -33,6 +33,28 @@ TEST_F(WidgetsTest, AWidgetFollowsItsTargetAndGoesWithItEvenWhileHidden) {
     EXPECT_FALSE(hidden);
 }
 
+TEST_F(WidgetsTest, TheMaxLabelStaysWholeOnTheScreenOverAPointAtItsEdge) {
+    SceneObject& target = Spawn();
+    const Ref<SceneObject> label = SceneUIController::Instance().CreateMaxLabel(target);
+    const auto& body = label->FindInChildren<Label>()->GetObject().Parent()->Get<RectTransform>();
+    const Camera& camera = *Camera::Main();
+    const Vec2 screen = ScreenSize();
+    for (const Vec2& point : {screen / 2.f, Vec2(2, screen.y / 2), Vec2(screen.x - 2, screen.y / 2),
+                              Vec2(screen.x / 2, screen.y - 2), Vec2(3, 3)}) {
+        target.SetPosition(camera.ScreenToWorld({point, 20}));
+        Wait(0.5);
+        const Rect bounds = body.ScreenBounds();
+        EXPECT_GE(bounds.x, 0) << point.x << ", " << point.y;
+        EXPECT_GE(bounds.y, 0) << point.x << ", " << point.y;
+        EXPECT_LE(bounds.Max().x, screen.x) << point.x << ", " << point.y;
+        EXPECT_LE(bounds.Max().y, screen.y) << point.x << ", " << point.y;
+        // It stays by its point, and right over it where there is room.
+        EXPECT_LT(Distance(bounds.Center(), point), bounds.width) << point.x << ", " << point.y;
+        if (point == screen / 2.f)
+            EXPECT_LT(Distance(label->Get<RectTransform>().ScreenPosition(), point), 0.1);
+    }
+}
+
 TEST_F(WidgetsTest, AFollowingElementHangsTwoAboveItsTarget) {
     SceneObject& element = SceneUIController::Instance().canvas->AddChild("Element");
     const auto& rect = element.Add<RectTransform>();
