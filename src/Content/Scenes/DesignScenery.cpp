@@ -36,9 +36,10 @@ std::vector<Prop> StreetFurniture() {
         {RoadSign(RoadSignKind::Arrow), {13, 15}},
         {RoadSign(RoadSignKind::Warning), {13, -8}},
         {RoadSign(RoadSignKind::NoEntry), {3.6f, -37.8f}},
-        // Beside the air pump, in the corner behind the tank.
-        {TyreStack(), {-5.2f, 12.3f}, 0, Solid},
-        {OilDrum(0), {-4.52f, 12.2f}, 0, Solid},
+        // Before and behind the air pump, in the corner behind the tank, in one line with it and as wide, so
+        // that no nook is left between them to catch whoever walks along.
+        {OilDrum(0), {-5.2f, 12.28f}, 0, Solid},
+        {OilDrum(2), {-5.2f, 11.04f}, 0, Solid},
 
         // End to end, with no gap between them.
         {Planter(Country), {4.45f, 7.4f}, 90, Solid},

@@ -102,7 +102,7 @@ void AddPlazaDressing(SceneObject& parent, const SitePlan& plan) {
     const float north = plaza.Max().y - 0.35f;
     AddProps(parent, {{Bunting(plaza.width - 1.6f, plan.setting), {plaza.Center().x, north}},
 
-                      {AirPump(), {plaza.x + 0.7f, plaza.Max().y - 1.7f}, 0, true}});
+                      {AirPump(), {plaza.x + 0.7f, plaza.Max().y - 1.64f}, 0, true}});
     AddBalloons(parent, {plaza.Max().x - 0.55f, 8.5f}, plan.setting);
 }
 

@@ -38,9 +38,10 @@ std::vector<Prop> StreetFurniture() {
         {PalmTree(), {-27.5f, 48.6f}, 120},
         {RoadSign(RoadSignKind::Parking), {-11.2f, 40.6f}},
         {RoadSign(RoadSignKind::NoEntry), {3.6f, -25.8f}},
-        // Beside the air pump, in the corner behind the tank.
-        {OilDrum(1), {-5.25f, 12.2f}, 0, Solid},
-        {OilDrum(0), {-4.55f, 12.25f}, 0, Solid},
+        // Before and behind the air pump, in the corner behind the tank, in one line with it, so that no nook
+        // is left between them to catch whoever walks along.
+        {OilDrum(1), {-5.2f, 12.28f}, 0, Solid},
+        {OilDrum(0), {-5.2f, 11.04f}, 0, Solid},
 
         {Hydrant(), {-10.4f, 2.5f}, 0, Solid},
         {Bench(), {-12.2f, -12}, -90, Solid},

@@ -107,7 +107,11 @@ float LaneAgent::RoomAmongCars() {
     float least = INFINITY;
     LaneAgent* nearest = nullptr;
     for (LaneAgent* other : Slot<Agents>().cars) {
-        if (const float room = other == this ? INFINITY : RoomBefore(*other); room < least) {
+        // Of two that leave it as little room, it keeps waiting for the one that it waited for. Turning from
+        // one to the other in every frame would turn their own choices of who goes first with it, and tie
+        // them.
+        const float room = other == this ? INFINITY : RoomBefore(*other);
+        if (room < least || (room == least && other == _waitsFor.Get())) {
             least = room;
             nearest = other;
         }

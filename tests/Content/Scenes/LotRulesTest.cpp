@@ -1,3 +1,4 @@
+#include "Content/Models/Paving.h"
 #include "Content/Models/Vehicles.h"
 #include "Content/Scenes/DesignPlan.h"
 #include "Content/Scenes/Grounds.h"
@@ -7,6 +8,7 @@
 #include "Engine/Navigation/WalkAgent.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Physics/RigidBody.h"
+#include "Engine/Physics/Slide.h"
 #include "Root/Ads/AdIslandCreator.h"
 #include "Root/Cafe/CafeTableController.h"
 #include "Root/Cafe/CafeTableSeatPlaceController.h"
@@ -286,6 +288,56 @@ protected:
 
     static Vec2 Along(float angle) { return {std::cos(angle), std::sin(angle)}; }
 
+    /// Places among the solids near the area where the character, pushed into them, stays whatever way round
+    /// the push it drags, short of every mark's trigger. Against one face only a push straight at it is
+    /// stopped, and a push at a slant slides along; between two solids that meet at a corner a person who
+    /// drags into it stands there as if stuck.
+    std::set<std::string> NooksBy(const Rect& area) const {
+        constexpr int Directions = 16;
+        constexpr float Step = 0.25f;
+        const Rect around = Content::Models::Paving::Shrunk(area, -1);
+        std::vector<Volume> near;
+        for (const Volume& solid : Solids())
+            if (const Bounds box = solid.Extent(); box.max.x > around.x && box.min.x < around.Max().x &&
+                                                   box.max.z > around.y && box.min.z < around.Max().y)
+                near.push_back(solid);
+        const Collider& body = player->Get<Collider>();
+        const auto push = [&](Vec3 place, int direction, float length) {
+            const Vec3 way = AtHeight(Along(2 * Pi * float(direction) / Directions)) * length;
+            return place + Flat(Slide(body, place - Flat(body.GetObject().Position()), way).motion);
+        };
+        const std::vector<Drive::Mark> marks = Drive::SurveyMarks(Drive::Hidden::Include);
+        const auto isServed = [&](Vec3 place) {
+            return std::ranges::any_of(marks, [&](const Drive::Mark& mark) {
+                return Drive::DistanceOutside(mark.trigger, OnGround(place)) < PlayerRadius;
+            });
+        };
+        std::set<std::string> nooks;
+        for (float x = around.x; x < around.Max().x; x += Step) {
+            for (float z = around.y; z < around.Max().y; z += Step) {
+                const Vec3 start{x, 0, z};
+                const auto isNear = [&](const Volume& solid) {
+                    return GapBetween(PlayerAt(start), solid).distance < 1;
+                };
+                const auto isIn = [&](const Volume& solid) {
+                    return GapBetween(PlayerAt(start), solid).distance <= 0;
+                };
+                if (std::ranges::none_of(near, isNear) || std::ranges::any_of(near, isIn))
+                    continue;
+                for (int i = 0; i < Directions; ++i) {
+                    const Vec3 rest = push(start, i, 1.5f);
+                    const auto isHeld = [&](int direction) {
+                        return Distance(push(rest, (direction + Directions) % Directions, 0.5f), rest) <
+                               0.05f;
+                    };
+                    if (isHeld(i - 1) && isHeld(i) && isHeld(i + 1) && !isServed(rest))
+                        nooks.insert(fmt::format("{:.1f}, {:.1f}", rest.x, rest.z));
+                }
+            }
+        }
+        return nooks;
+    }
+
     /// A car stands at every pump that is bought, as a box of a car's size, until the list is dropped.
     static std::vector<Ref<SceneObject>> StandCarsAtPumps() {
         std::vector<Ref<SceneObject>> cars;
@@ -330,11 +382,20 @@ protected:
                 collider->Bounds().min.x < forecourt.Max().x && collider->Bounds().max.x > forecourt.x &&
                 collider->Bounds().min.z < forecourt.Max().y && collider->Bounds().max.z > forecourt.y)
                 solids.push_back(collider);
+        const auto gapBetween = [&](std::size_t i, std::size_t j) {
+            return GapBetween(solids[i]->WorldVolume(), solids[j]->WorldVolume()).distance;
+        };
+        // A gap that a third solid bridges, touching both, is filled.
+        const auto isBridged = [&](std::size_t i, std::size_t j) {
+            for (std::size_t k = 0; k < solids.size(); ++k)
+                if (k != i && k != j && gapBetween(i, k) <= 0.02f && gapBetween(j, k) <= 0.02f)
+                    return true;
+            return false;
+        };
         std::vector<std::string> narrow;
         for (std::size_t i = 0; i < solids.size(); ++i)
             for (std::size_t j = i + 1; j < solids.size(); ++j)
-                if (const float gap = GapBetween(solids[i]->WorldVolume(), solids[j]->WorldVolume()).distance;
-                    gap > 0.02f && gap < Enough)
+                if (const float gap = gapBetween(i, j); gap > 0.02f && gap < Enough && !isBridged(i, j))
                     narrow.push_back(fmt::format("{} at {:.2f}, {:.2f} and {} at {:.2f}, {:.2f}: {:.2f}",
                                                  solids[i]->GetObject().Name(), solids[i]->Position().x,
                                                  solids[i]->Position().z, solids[j]->GetObject().Name(),
@@ -523,6 +584,14 @@ TEST_P(LotRulesTest, EveryMarkIsReachedByWalkingStraightAtItFromTheOpenGround) {
     for (const std::string_view kind :
          {"holder", "fuel hole", "tank", "stand", "zone", "bin", "pickup", "drop", "island"})
         checkNew(kind);
+}
+
+TEST_P(LotRulesTest, NoNookOnThePlazaHoldsTheCharacterWhateverWayItPushes) {
+    EXPECT_THAT(NooksBy(plan.Plaza()), testing::IsEmpty()) << "at the start";
+    BuyAll([&](const Site& site, const BuyPointController&) {
+        EXPECT_THAT(NooksBy(plan.Plaza()), testing::IsEmpty())
+            << site.structureId << " " << site.ProductionStructure()->CurrentLevel;
+    });
 }
 
 TEST_P(LotRulesTest, TheFuelLoopIsWalkedStraightFromMarkToMarkAtEveryLevel) {
