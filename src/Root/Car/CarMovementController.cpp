@@ -23,16 +23,16 @@ void CarMovementController::Update() {
 
 bool CarMovementController::LookAhead() {
     _carsAhead.clear();
-    _seesPlayer = false;
+    bool seesPlayer = false;
     for (const CastHit& hit :
          Physics::SphereCastAll(Position(), raycastRadius, GetObject().Forward(), raycastDistance)) {
         SceneObject& object = hit.collider->GetObject();
         if (object.HasTag(Tags::Player))
-            _seesPlayer = true;
+            seesPlayer = true;
         else if (object.HasTag(Tags::Car) && &object != &GetObject())
             _carsAhead.emplace_back(object);
     }
-    return !_seesPlayer && std::ranges::all_of(_carsAhead, [&](const Ref<SceneObject>& car) {
+    return !seesPlayer && std::ranges::all_of(_carsAhead, [&](const Ref<SceneObject>& car) {
         Cars visited;
         return GivesWay(*car, visited);
     });
@@ -54,37 +54,6 @@ bool CarMovementController::GivesWay(const SceneObject& car, Cars& visited) cons
     return isYoungerAndWaits && std::ranges::any_of(other->_carsAhead, [&](const Ref<SceneObject>& next) {
                return next && GivesWay(*next, visited);
            });
-}
-
-bool CarMovementController::IsInAMovingQueue() const {
-    Cars queue{this};
-    for (const CarMovementController* car = this;;) {
-        if (!car->_canGo && car->_seesPlayer)
-            return false;
-        const CarMovementController* next = car->StandsFor();
-        if (!next) {
-            const auto* agent = car->GetObject().Find<LaneAgent>();
-            return agent && agent->IsUnderWay();
-        }
-        // Cars that wait for each other in a ring are stuck.
-        if (Contains(queue, next))
-            return false;
-        queue.push_back(next);
-        car = next;
-    }
-}
-
-const CarMovementController* CarMovementController::StandsFor() const {
-    if (const auto* agent = GetObject().Find<LaneAgent>(); agent && agent->WaitsFor())
-        return agent->WaitsFor()->GetObject().Find<CarMovementController>();
-    if (_canGo)
-        return nullptr;
-    const SceneObject* nearest = nullptr;
-    for (const Ref<SceneObject>& car : _carsAhead)
-        if (car &&
-            (!nearest || Distance(car->Position(), Position()) < Distance(nearest->Position(), Position())))
-            nearest = car.Get();
-    return nearest ? nearest->Find<CarMovementController>() : nullptr;
 }
 
 } // namespace Root::Car

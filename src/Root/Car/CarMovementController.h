@@ -16,10 +16,6 @@ public:
     float raycastDistance = 5;
     float raycastRadius = 1;
 
-    /// Whether the car is on its way, or stands only for the cars ahead of it, each for the next, and the
-    /// first of them is on its way: a queue that moves, in which it waits its turn.
-    bool IsInAMovingQueue() const;
-
 private:
     using Cars = std::vector<const CarMovementController*>;
 
@@ -31,12 +27,9 @@ private:
     /// Whether that car waits for this one, directly or through others, and this one is the oldest of those
     /// in the ring that are free to go.
     bool GivesWay(const SceneObject& car, Cars& visited) const;
-    /// The car that this one stands for, if it stands for one.
-    const CarMovementController* StandsFor() const;
 
     Timer _timeLeftSinceLastRaycast;
     bool _canGo = false;
-    bool _seesPlayer = false;
     Ref<PathAgent> _agent;
     std::vector<Ref<SceneObject>> _carsAhead;
 };

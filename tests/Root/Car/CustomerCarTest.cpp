@@ -69,26 +69,6 @@ TEST_F(CustomerCarTest, ACarThatCannotGetOutIsRemovedAndCounted) {
     EXPECT_EQ(CarRoutesManager::StuckCarCount(), 1);
 }
 
-TEST_F(CustomerCarTest, ACarThatWaitsItsTurnInAQueueThatMovesIsNotStuck) {
-    frameSeconds = 1.0 / 15;
-    OpenQuiet(2);
-    std::vector<std::shared_ptr<CarGoToExitTask>> exits;
-    const auto leave = [&](float x, float z) {
-        exits.push_back(std::make_shared<CarGoToExitTask>());
-        exits.back()->ExitPoint = map->cars.exitPoint;
-        map->cars.GenerateCar(exits.back(), Spawn({x, 0, plan.exitRow + z}).SetEuler({0, 180, 0}));
-    };
-    // Three come down the aisle to the road together, while a stream of others drives past where they join
-    // it. Each waits for the one before it, some of them for longer than a car may stand.
-    for (int i = 0; i < 3; ++i)
-        leave(plan.AisleX, 14 + 8 * float(i));
-    for (int i = 0; i < 6; ++i)
-        leave(plan.RoadX, 30 + 9 * float(i));
-    EXPECT_TRUE(Eventually(
-        [&] { return std::ranges::all_of(exits, [](const auto& exit) { return exit->IsCompleted; }); }, 60));
-    EXPECT_EQ(CarRoutesManager::StuckCarCount(), 0);
-}
-
 TEST_F(CustomerCarTest, APlayerWhoDartsInFrontOfACarIsKnockedOver) {
     OpenQuiet(2);
     const auto task = map->cars.GenerateFuelTrainTask(CarFuelType::Red);

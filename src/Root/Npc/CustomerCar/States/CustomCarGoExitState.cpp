@@ -1,6 +1,5 @@
 #include "Root/Npc/CustomerCar/States/CustomCarGoExitState.h"
 
-#include "Root/Car/CarMovementController.h"
 #include "Root/Car/CarRoutesManager.h"
 
 namespace Root::Npc::CustomerCar::States {
@@ -24,11 +23,7 @@ void CustomCarGoExitState::Step(Tasks::CarGoToExitTask&, float) {
     if (!_timeLeft.Tick(StuckSeconds))
         return;
     const Vec3 position = Entity().Position();
-    // A car that is on its way again, or waits its turn in a queue that moves, is not stuck, however long it
-    // stood.
-    const auto* movement = Entity().GetObject().Find<Root::Car::CarMovementController>();
-    if (Distance(position, std::exchange(_lastPosition, position)) < StuckDistance &&
-        !(movement && movement->IsInAMovingQueue())) {
+    if (Distance(position, std::exchange(_lastPosition, position)) < StuckDistance) {
         Root::Car::CarRoutesManager::CountStuckCar();
         Remove();
     }
