@@ -58,7 +58,7 @@ WarehouseManufacturerController& AddWarehouse(SceneObject& room, Setting setting
     Structure structure(room, "shop-warehouse", setting, WarehousePlace);
     // Sold to the south-west of where it stands, off the cashier's mark and the tray behind the till, and
     // off the front of the first shelf.
-    SceneObject& area = structure.SoldAt({-2.6f, 0, -3.65f}).Area();
+    SceneObject& area = structure.SoldAt({-3.0f, 0, -3.65f}).Area();
     WrapUntilBought(structure);
     AddProp(area, Models::WarehouseRack(), {});
     AddProp(area, Models::Pallet(), pallet);
