@@ -567,6 +567,37 @@ TEST_P(LotRulesTest, NoBodyStandsInABuyPointAndWhereItPicksUpOrPutsDownAtOnce) {
     });
 }
 
+TEST_P(LotRulesTest, NoBodyStandsOnAnAdIslandAndInABuyPointAtOnce) {
+    // A player stops on an island to be made its offer: inside a buy point too, they would pay there unasked.
+    auto& creator = Root::Ads::AdIslandCreator::Instance();
+    for (SceneObject* place : creator.GetObject().Children())
+        creator.CreateAdIsland(*place);
+    Play("wait 0.5");
+    std::vector<Drive::Mark> islands;
+    for (Drive::Mark& mark : Drive::SurveyMarks(Drive::Hidden::Include))
+        if (mark.kind == "island")
+            islands.push_back(std::move(mark));
+    ASSERT_EQ(islands.size(), creator.GetObject().Children().size());
+    std::set<std::string> failed;
+    const auto check = [&](std::string_view when) {
+        for (const auto* point : Scenes::FindAll<BuyPointController>()) {
+            const Drive::Mark buy{"buy", point->ProductionStructureId(), {}, SwollenTriggerOf(*point)};
+            for (const Drive::Mark& island : islands) {
+                const Vec2 at = Drive::MiddleOf(island.drawn);
+                const std::string pair =
+                    fmt::format("buy {} and the island at {:.1f}, {:.1f}", buy.name, at.x, at.y);
+                if (const float gap = GapBetweenTriggers(buy, island);
+                    gap < 2 * Drive::PlayerReach() && failed.insert(pair).second)
+                    ADD_FAILURE() << pair << " after " << when << ": " << gap << " apart";
+            }
+        }
+    };
+    check("the start");
+    BuyAll([&](const Site& site, const BuyPointController&) {
+        check(fmt::format("{} {}", site.structureId, site.ProductionStructure()->CurrentLevel));
+    });
+}
+
 TEST_P(LotRulesTest, EveryMarkIsReachedByWalkingStraightAtItFromTheOpenGround) {
     // A person aims by eye, a little off. The camera's visits to what is new would hold the character still.
     constexpr float Error = 12;
