@@ -23,8 +23,8 @@ inline const Templates::WorkerPlaces GasWorkerPosts[] = {{{-3.8f, 0, -3.1f}, {-1
 /// Free ground, 2.4 across, that the player often passes and no wall hides. None lies on the plaza or the
 /// forecourt, where a player who stops on the way from one pump, the tank or the tanker to the next would
 /// be made an offer unasked: the nearest to them is on the pavement across the aisle, north of the toilets'
-/// door.
-inline const Vec3 AdIslandPlaces[] = {{-11.2f, 0, 12.3f}, {-14.4f, 0, 16.2f}, {-14.4f, 0, 33.5f},
+/// door and beyond where their extension is sold, so that one who stops on it pays for nothing.
+inline const Vec3 AdIslandPlaces[] = {{-11.2f, 0, 13.3f}, {-14.4f, 0, 16.2f}, {-14.4f, 0, 33.5f},
                                       {-14.4f, 0, -8.5f}, {-11.1f, 0, -13},   {-11.1f, 0, -22}};
 
 } // namespace Content::DesignPlan

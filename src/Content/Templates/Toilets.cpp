@@ -30,6 +30,9 @@ constexpr float East = Toilets::Width / 2;
 /// the wall beside it is in neither, even after crossing one on the way there.
 constexpr float OutsideX = East + 1.85f;
 constexpr float BesideDoor = 1.7f;
+/// A buy point's trigger reaches further to the south, so the one north of the way in stands as much further
+/// off, to leave the doorway's northern half clear.
+constexpr float NorthOfDoor = BesideDoor + 0.45f;
 
 struct StallRow {
     const char* structureId;
@@ -75,7 +78,7 @@ void AddExtensionSite(SceneObject& parent, float east, Setting setting) {
 void AddExtension(SceneObject& room, ToiletController& zone, Setting setting) {
     constexpr float Half = Toilets::ExtensionWidth / 2;
     Structure structure(room, "toilet-area-2", setting, {-East - Half, 0, 0});
-    structure.SoldAt({Half + East + OutsideX, 0, DoorZ + BesideDoor});
+    structure.SoldAt({Half + East + OutsideX, 0, DoorZ + NorthOfDoor});
     SceneObject& unbuilt = structure.AreaOnlyAt(0);
     AddWall(unbuilt, {Half, -North}, {Half, North}, WallKind::Side, setting);
     AddExtensionSite(unbuilt, Half, setting);

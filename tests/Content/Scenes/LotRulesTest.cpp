@@ -18,6 +18,7 @@
 #include "Root/Character/Player.h"
 #include "Root/Common/ItemTypes.h"
 #include "Root/Common/Tags.h"
+#include "Root/Environment/DoorController.h"
 #include "Root/GasProduction/CarFuellerController.h"
 #include "Root/GasProduction/GasPumpController.h"
 #include "Root/GasProduction/GasPumpManagementController.h"
@@ -558,6 +559,68 @@ TEST_P(LotRulesTest, NoBodyStandsInABuyPointAndWhereItPicksUpOrPutsDownAtOnce) {
                 const std::string pair = fmt::format("buy {} and {}", buy.name, name);
                 if (gap < 2 * reach && failed.insert(pair).second)
                     ADD_FAILURE() << pair << " after " << when << ": " << gap << " apart";
+            }
+        }
+    };
+    check("the start");
+    BuyAll([&](const Site& site, const BuyPointController&) {
+        check(fmt::format("{} {}", site.structureId, site.ProductionStructure()->CurrentLevel));
+    });
+}
+
+TEST_P(LotRulesTest, NoBodyStandsOnAnAdIslandAndInABuyPointAtOnce) {
+    // A player stops on an island to be made its offer: inside a buy point too, they would pay there unasked.
+    auto& creator = Root::Ads::AdIslandCreator::Instance();
+    for (SceneObject* place : creator.GetObject().Children())
+        creator.CreateAdIsland(*place);
+    Play("wait 0.5");
+    std::vector<Drive::Mark> islands;
+    for (Drive::Mark& mark : Drive::SurveyMarks(Drive::Hidden::Include))
+        if (mark.kind == "island")
+            islands.push_back(std::move(mark));
+    ASSERT_EQ(islands.size(), creator.GetObject().Children().size());
+    std::set<std::string> failed;
+    const auto check = [&](std::string_view when) {
+        for (const auto* point : Scenes::FindAll<BuyPointController>()) {
+            const Drive::Mark buy{"buy", point->ProductionStructureId(), {}, SwollenTriggerOf(*point)};
+            for (const Drive::Mark& island : islands) {
+                const Vec2 at = Drive::MiddleOf(island.drawn);
+                const std::string pair =
+                    fmt::format("buy {} and the island at {:.1f}, {:.1f}", buy.name, at.x, at.y);
+                if (const float gap = GapBetweenTriggers(buy, island);
+                    gap < 2 * Drive::PlayerReach() && failed.insert(pair).second)
+                    ADD_FAILURE() << pair << " after " << when << ": " << gap << " apart";
+            }
+        }
+    };
+    check("the start");
+    BuyAll([&](const Site& site, const BuyPointController&) {
+        check(fmt::format("{} {}", site.structureId, site.ProductionStructure()->CurrentLevel));
+    });
+}
+
+TEST_P(LotRulesTest, NoBuyPointLiesAcrossTheWayThroughADoor) {
+    // Whoever comes out of a door, a little off its middle, and lets go of the stick a few steps further
+    // stands still there: a buy point on that way would be paid for unasked.
+    constexpr float OffTheMiddle = 0.3f;
+    constexpr float StepsOut = 2.5f;
+    std::set<std::string> failed;
+    const auto check = [&](std::string_view when) {
+        for (const auto* door : Scenes::FindAll<Root::Environment::DoorController>()) {
+            const Vec2 out = OnGround(door->outPoint->Position());
+            const Vec2 way = Normalized(out - OnGround(door->innerPoint->Position()));
+            const Vec2 across{-way.y, way.x};
+            for (const auto* point : Scenes::FindAll<BuyPointController>()) {
+                const Drive::Outline trigger = Drive::FootprintOf(point->Get<Collider>());
+                float nearest = INFINITY;
+                for (float along = 0; along <= StepsOut; along += 0.05f)
+                    for (const float off : {-OffTheMiddle, 0.f, OffTheMiddle})
+                        nearest = std::min(nearest,
+                                           Drive::DistanceOutside(trigger, out + way * along + across * off));
+                const std::string pair = fmt::format("buy {} before the door at {:.1f}, {:.1f}",
+                                                     point->ProductionStructureId(), out.x, out.y);
+                if (nearest < Drive::PlayerReach() && failed.insert(pair).second)
+                    ADD_FAILURE() << pair << " after " << when << ": " << nearest;
             }
         }
     };
