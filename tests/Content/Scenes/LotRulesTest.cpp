@@ -94,6 +94,18 @@ std::vector<Vec3> CornersOf(const Bounds& box) {
 
 /// How far apart two marks' triggers are; 0 where they overlap.
 float GapBetweenTriggers(const Drive::Mark& one, const Drive::Mark& other) {
+    // Outlines crossed like a plus sign overlap with no corner of either inside the other: their edges cross.
+    const auto side = [](Vec2 a, Vec2 b, Vec2 point) {
+        return (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x);
+    };
+    for (std::size_t i = 0; i < one.trigger.size(); ++i)
+        for (std::size_t j = 0; j < other.trigger.size(); ++j) {
+            const Vec2 a = one.trigger[i], b = one.trigger[(i + 1) % one.trigger.size()];
+            const Vec2 c = other.trigger[j], d = other.trigger[(j + 1) % other.trigger.size()];
+            if (side(a, b, c) * side(a, b, d) < 0 && side(c, d, a) * side(c, d, b) < 0)
+                return 0;
+        }
+    // Convex outlines that do not meet are nearest at a corner of one of them.
     float gap = INFINITY;
     for (const Vec2& corner : one.trigger)
         gap = std::min(gap, Drive::DistanceOutside(other.trigger, corner));
