@@ -534,6 +534,33 @@ TEST_P(LotRulesTest, NoBodyStandsInABuyPointAndAStandHolderTankOrBinAtOnce) {
     });
 }
 
+TEST_P(LotRulesTest, NoBodyStandsInTwoBuyPointsAtOnce) {
+    // A body at rest in one point, swollen while it stands there, that also reaches another would pay for
+    // both though it meant one.
+    std::set<std::string> failed;
+    const auto check = [&](std::string_view when) {
+        const float reach = Drive::PlayerReach();
+        const std::vector<BuyPointController*> points = Scenes::FindAll<BuyPointController>();
+        for (const BuyPointController* one : points)
+            for (const BuyPointController* other : points) {
+                if (one == other)
+                    continue;
+                const float gap =
+                    GapBetweenTriggers({"", "", {}, SwollenTriggerOf(*one)},
+                                       {"", "", {}, Drive::FootprintOf(other->Get<Collider>())});
+                const std::string pair = fmt::format(
+                    "buy {} {} and buy {} {}", one->ProductionStructureId(), one->ProductionStructureLevel(),
+                    other->ProductionStructureId(), other->ProductionStructureLevel());
+                if (gap < 2 * reach && failed.insert(pair).second)
+                    ADD_FAILURE() << pair << " after " << when << ": " << gap << " apart";
+            }
+    };
+    check("the start");
+    BuyAll([&](const Site& site, const BuyPointController&) {
+        check(fmt::format("{} {}", site.structureId, site.ProductionStructure()->CurrentLevel));
+    });
+}
+
 TEST_P(LotRulesTest, NoBodyStandsInABuyPointAndWhereItPicksUpOrPutsDownAtOnce) {
     // A body that stops to take or put down what it carries, inside a buy point's trigger too, would pay
     // there unasked. Drawn or not: where a cafe table is cleared has no mark of its own.
