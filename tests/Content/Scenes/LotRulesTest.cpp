@@ -4,6 +4,7 @@
 #include "Content/Scenes/Grounds.h"
 #include "Content/Scenes/SecondPlan.h"
 #include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/MeshRenderer.h"
 #include "Engine/Navigation/NavigationGraph.h"
 #include "Engine/Navigation/WalkAgent.h"
 #include "Engine/Physics/Physics.h"
@@ -374,6 +375,16 @@ protected:
             EXPECT_TRUE(task->IsReachedTarget)
                 << "no car stopped at pump " << task->GasPumpController->number;
         return tasks;
+    }
+
+    /// The pad drawn under a money pile, seen from above.
+    static Drive::Outline PadUnder(const SceneObject& pile) {
+        std::vector<Vec2> points;
+        for (const SceneObject* child : pile.Children())
+            if (const auto* pad = child->Find<MeshRenderer>(); pad && pad->mesh && !pad->castsShadow)
+                for (const Vertex& vertex : pad->mesh->Vertices())
+                    points.push_back(OnGround(child->ToWorld(vertex.position)));
+        return Drive::HullOf(points);
     }
 
     static std::optional<Drive::Mark> MarkNamed(std::string_view kind, std::string_view name) {
@@ -883,6 +894,14 @@ TEST_P(LotRulesTest, FromEveryPadThePumpsMoneyIsTakenWithoutMeetingAnotherHolder
         for (const auto* note : pile.GetObject().FindAllInChildren<DollarController>())
             notes.push_back(OnGround(note->Position()));
         ASSERT_FALSE(notes.empty());
+        // One who steps onto the money takes no nozzle.
+        const Drive::Mark pad{"", "", {}, PadUnder(pile.GetObject())};
+        ASSERT_GE(pad.trigger.size(), 3u);
+        for (std::size_t i = 0; i < pump->nozzleHolders.size(); ++i)
+            EXPECT_GE(GapBetweenTriggers(
+                          pad, {"", "", {}, Drive::FootprintOf(pump->nozzleHolders[i]->Get<Collider>())}),
+                      Drive::PlayerReach())
+                << "a body on the money meets nozzle " << i + 1;
         const auto takesAll = [&](Vec2 at) {
             return std::ranges::all_of(notes, [&](Vec2 note) { return Distance(note, at) < reach; });
         };
