@@ -727,10 +727,11 @@ TEST_P(LotRulesTest, TheFuelLoopIsWalkedStraightFromMarkToMarkAtEveryLevel) {
     });
 }
 
-TEST_P(LotRulesTest, AdIslandsStandOffTheWaysOfTheFuelLoopYetNearIt) {
+TEST_P(LotRulesTest, AdIslandsAndTheUpgradesZoneStandOffTheWaysOfTheFuelLoop) {
     // A player who stops on an island is made an offer, and one who lifts the thumb to aim again stops
-    // often. So no way between two marks of the fuel loop, walked by eye right at the mark or a little off,
-    // crosses a place where an island may stand.
+    // often; one who walks over the upgrades zone has its panel opened. So no way between two marks of the
+    // fuel loop, walked by eye right at the mark or a little off, crosses a place where an island may stand,
+    // or the zone.
     constexpr float Error = 12;
     auto& creator = Root::Ads::AdIslandCreator::Instance();
     for (SceneObject* place : creator.GetObject().Children())
@@ -747,7 +748,10 @@ TEST_P(LotRulesTest, AdIslandsStandOffTheWaysOfTheFuelLoopYetNearIt) {
         const auto cars = StandCarsAtPumps();
         Play("wait 0.1");
         std::vector<std::pair<std::string, Vec2>> stops{{"the start", OnGround(plan.playerStart)}};
+        std::vector<Drive::Mark> offTheWays = islands;
         for (const Drive::Mark& mark : Drive::SurveyMarks(Drive::Hidden::Include)) {
+            if (mark.kind == "zone")
+                offTheWays.push_back(mark);
             const bool isFuel =
                 mark.name.starts_with("pump-") || mark.name.starts_with("gas-tank") || mark.name == "tanker";
             if (mark.kind == "holder" || mark.kind == "tank" || mark.kind == "fuel hole" ||
@@ -766,15 +770,15 @@ TEST_P(LotRulesTest, AdIslandsStandOffTheWaysOfTheFuelLoopYetNearIt) {
                     const Vec2 way = to - from;
                     const Vec2 aimed = from + Vec2{way.x * std::cos(turn) - way.y * std::sin(turn),
                                                    way.x * std::sin(turn) + way.y * std::cos(turn)};
-                    for (const Drive::Mark& island : islands) {
+                    for (const Drive::Mark& place : offTheWays) {
                         float nearest = INFINITY;
                         for (float along = 0; along <= 1; along += 0.02f)
-                            nearest = std::min(nearest, Drive::DistanceOutside(island.trigger,
-                                                                               glm::mix(from, aimed, along)));
-                        const Vec2 at = Drive::MiddleOf(island.drawn);
+                            nearest = std::min(
+                                nearest, Drive::DistanceOutside(place.trigger, glm::mix(from, aimed, along)));
+                        const Vec2 at = Drive::MiddleOf(place.drawn);
                         EXPECT_GT(nearest, Drive::PlayerReach())
-                            << "the island at " << at.x << ", " << at.y << " lies on the way from "
-                            << fromName << " to " << toName << " " << aim;
+                            << "the " << place.kind << " at " << at.x << ", " << at.y
+                            << " lies on the way from " << fromName << " to " << toName << " " << aim;
                     }
                 }
         // Yet one may appear while the player goes between the tank and the tanker.
