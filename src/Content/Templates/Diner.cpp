@@ -38,10 +38,11 @@ constexpr float HatchX = 2.6f;
 constexpr float HalfHatch = 1.65f;
 const Rect WingPlot{-East - 9, -North, 9, North + CountersZ};
 /// The first worker is hired before the way from the grills to the drive-through leads across that post. The
-/// third is hired west of where they wait, clear of the boxing table's hot dogs.
+/// kitchen's band has no room left for the third one's buy point clear of the grills' and the boxing table's,
+/// which may be on offer at the same time: they are hired outside, on the pavement north of the door.
 const WorkerPlaces WorkerPosts[] = {{{-0.3f, 0, 7.5f}, {-0.3f, 0, 7.5f}},
                                     {{-5.2f, 0, 2.8f}, {-5.2f, 0, 2.8f}},
-                                    {{-3.6f, 0, 2.9f}, {-4.3f, 0, 2.9f}}};
+                                    {{-3.6f, 0, 2.9f}, {East + 1.45f, 0, -2.5f}}};
 
 /// A station of the kitchen, which is sold and upgraded in the free band.
 Structure KitchenStructure(SceneObject& room, const char* id, Vec2 place, float buyPointX, Setting setting,
@@ -85,12 +86,12 @@ void Furnish(SceneObject& room, Setting setting) {
 
 void AddKitchen(SceneObject& room, KitchenController& kitchen, Setting setting) {
     // The second grill is sold a little west of its middle, clear of the cook's mark at the boxing table, and
-    // the first one as far west, to keep the two buy points apart.
+    // the first one further west, so that a body standing in the one, which swells, is clear of the other.
     struct GrillPlace {
         const char* id;
         float x, buyPointX;
     };
-    for (const auto& [id, x, buyPointX] : {GrillPlace{"grill-1", -5, -5.3f}, {"grill-2", -2.5f, -2.8f}}) {
+    for (const auto& [id, x, buyPointX] : {GrillPlace{"grill-1", -5, -5.4f}, {"grill-2", -2.5f, -2.75f}}) {
         Structure grill = KitchenStructure(room, id, {x, GrillsZ}, buyPointX, setting, GrillBuyPointsZ);
         WrapUntilBought(grill);
         kitchen.grills.emplace_back(AddGrill(grill));

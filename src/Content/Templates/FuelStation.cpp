@@ -24,11 +24,12 @@ const Vec3 PumpPlace{0, 0, 3.55f};
 /// East of the island, on the ground that the pump is sold from.
 const Vec3 SalePlace{3.1f, 0, 2.95f};
 /// The pump's money lies before the middle of its island, where it is taken from every pad without a step
-/// towards another: between two pads, level with them, and below the middle one of three, clear of the
-/// fuel hole's trigger. Anywhere along the island's front beyond a pad, it would be reached from the other
-/// pads over that pad.
+/// towards another: between two pads, level with them, and below the middle one of three. Anywhere along the
+/// island's front beyond a pad, it would be reached from the other pads over that pad. Below three pads it
+/// lies so far south that a body anywhere on it is clear of the holders' triggers, which begin where the
+/// fuel hole's reach ends: so it lies beside the car, where the hole serves whoever takes it.
 const Vec3 PileBetweenPads{0, 0, 2.55f};
-const Vec3 PileBelowPads{0, 0, 2};
+const Vec3 PileBelowPads{0, 0, 1.45f};
 /// From the tank.
 const Vec3 InletPlace{0, 0, -2.4f};
 /// North of the tank, off the ways between the start, the tanker, the pumps and the tank's stand.
@@ -45,10 +46,11 @@ constexpr float HolderFront = -1.28f;
 /// Where each holder's pad lies, all in one row, whether the holder stands forward or not.
 constexpr float PadRow = -0.85f;
 /// The width of a holder's trigger. It is narrower than the pad, so that a body anywhere on the pad meets it
-/// and one that walks towards the pump's money between two pads does not. Two holders stand far enough apart
-/// for a body that covers a pad's side from the camera to be met too. Three stand closer: one who steps from
-/// the middle pad to the car, a little off, would meet a wider neighbour.
-constexpr float HolderReach = 0.4f;
+/// and one that walks towards the pump's money between two pads, or stands anywhere on the money's pad, does
+/// not.
+/// Three stand closer: one who steps from the middle pad to the car, a little off, would meet a wider
+/// neighbour.
+constexpr float HolderReach = 0.26f;
 constexpr float HolderReachOfThree = 0.2f;
 /// A stand's trigger reaches as far to the south, the side from which the camera sees it.
 constexpr float StandFront = 0.45f;

@@ -4,6 +4,7 @@
 #include "Content/Scenes/Grounds.h"
 #include "Content/Scenes/SecondPlan.h"
 #include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/MeshRenderer.h"
 #include "Engine/Navigation/NavigationGraph.h"
 #include "Engine/Navigation/WalkAgent.h"
 #include "Engine/Physics/Physics.h"
@@ -95,6 +96,18 @@ std::vector<Vec3> CornersOf(const Bounds& box) {
 
 /// How far apart two marks' triggers are; 0 where they overlap.
 float GapBetweenTriggers(const Drive::Mark& one, const Drive::Mark& other) {
+    // Outlines crossed like a plus sign overlap with no corner of either inside the other: their edges cross.
+    const auto side = [](Vec2 a, Vec2 b, Vec2 point) {
+        return (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x);
+    };
+    for (std::size_t i = 0; i < one.trigger.size(); ++i)
+        for (std::size_t j = 0; j < other.trigger.size(); ++j) {
+            const Vec2 a = one.trigger[i], b = one.trigger[(i + 1) % one.trigger.size()];
+            const Vec2 c = other.trigger[j], d = other.trigger[(j + 1) % other.trigger.size()];
+            if (side(a, b, c) * side(a, b, d) < 0 && side(c, d, a) * side(c, d, b) < 0)
+                return 0;
+        }
+    // Convex outlines that do not meet are nearest at a corner of one of them.
     float gap = INFINITY;
     for (const Vec2& corner : one.trigger)
         gap = std::min(gap, Drive::DistanceOutside(other.trigger, corner));
@@ -365,6 +378,16 @@ protected:
         return tasks;
     }
 
+    /// The pad drawn under a money pile, seen from above.
+    static Drive::Outline PadUnder(const SceneObject& pile) {
+        std::vector<Vec2> points;
+        for (const SceneObject* child : pile.Children())
+            if (const auto* pad = child->Find<MeshRenderer>(); pad && pad->mesh && !pad->castsShadow)
+                for (const Vertex& vertex : pad->mesh->Vertices())
+                    points.push_back(OnGround(child->ToWorld(vertex.position)));
+        return Drive::HullOf(points);
+    }
+
     static std::optional<Drive::Mark> MarkNamed(std::string_view kind, std::string_view name) {
         for (Drive::Mark& mark : Drive::SurveyMarks(Drive::Hidden::Include))
             if (mark.kind == kind && mark.name == name)
@@ -513,6 +536,33 @@ TEST_P(LotRulesTest, NoBodyStandsInABuyPointAndAStandHolderTankOrBinAtOnce) {
                 const float gap = GapBetweenTriggers(buy, other);
                 const std::string pair =
                     fmt::format("{} {} and {} {}", buy.kind, buy.name, other.kind, other.name);
+                if (gap < 2 * reach && failed.insert(pair).second)
+                    ADD_FAILURE() << pair << " after " << when << ": " << gap << " apart";
+            }
+    };
+    check("the start");
+    BuyAll([&](const Site& site, const BuyPointController&) {
+        check(fmt::format("{} {}", site.structureId, site.ProductionStructure()->CurrentLevel));
+    });
+}
+
+TEST_P(LotRulesTest, NoBodyStandsInTwoBuyPointsAtOnce) {
+    // A body at rest in one point, swollen while it stands there, that also reaches another would pay for
+    // both though it meant one.
+    std::set<std::string> failed;
+    const auto check = [&](std::string_view when) {
+        const float reach = Drive::PlayerReach();
+        const std::vector<BuyPointController*> points = Scenes::FindAll<BuyPointController>();
+        for (const BuyPointController* one : points)
+            for (const BuyPointController* other : points) {
+                if (one == other)
+                    continue;
+                const float gap =
+                    GapBetweenTriggers({"", "", {}, SwollenTriggerOf(*one)},
+                                       {"", "", {}, Drive::FootprintOf(other->Get<Collider>())});
+                const std::string pair = fmt::format(
+                    "buy {} {} and buy {} {}", one->ProductionStructureId(), one->ProductionStructureLevel(),
+                    other->ProductionStructureId(), other->ProductionStructureLevel());
                 if (gap < 2 * reach && failed.insert(pair).second)
                     ADD_FAILURE() << pair << " after " << when << ": " << gap << " apart";
             }
@@ -740,10 +790,11 @@ TEST_P(LotRulesTest, TheFuelLoopIsWalkedStraightFromMarkToMarkAtEveryLevel) {
     });
 }
 
-TEST_P(LotRulesTest, AdIslandsStandOffTheWaysOfTheFuelLoopYetNearIt) {
+TEST_P(LotRulesTest, AdIslandsAndTheUpgradesZoneStandOffTheWaysOfTheFuelLoop) {
     // A player who stops on an island is made an offer, and one who lifts the thumb to aim again stops
-    // often. So no way between two marks of the fuel loop, walked by eye right at the mark or a little off,
-    // crosses a place where an island may stand.
+    // often; one who walks over the upgrades zone has its panel opened. So no way between two marks of the
+    // fuel loop, walked by eye right at the mark or a little off, crosses a place where an island may stand,
+    // or the zone.
     constexpr float Error = 12;
     auto& creator = Root::Ads::AdIslandCreator::Instance();
     for (SceneObject* place : creator.GetObject().Children())
@@ -760,7 +811,10 @@ TEST_P(LotRulesTest, AdIslandsStandOffTheWaysOfTheFuelLoopYetNearIt) {
         const auto cars = StandCarsAtPumps();
         Play("wait 0.1");
         std::vector<std::pair<std::string, Vec2>> stops{{"the start", OnGround(plan.playerStart)}};
+        std::vector<Drive::Mark> offTheWays = islands;
         for (const Drive::Mark& mark : Drive::SurveyMarks(Drive::Hidden::Include)) {
+            if (mark.kind == "zone")
+                offTheWays.push_back(mark);
             const bool isFuel =
                 mark.name.starts_with("pump-") || mark.name.starts_with("gas-tank") || mark.name == "tanker";
             if (mark.kind == "holder" || mark.kind == "tank" || mark.kind == "fuel hole" ||
@@ -779,15 +833,15 @@ TEST_P(LotRulesTest, AdIslandsStandOffTheWaysOfTheFuelLoopYetNearIt) {
                     const Vec2 way = to - from;
                     const Vec2 aimed = from + Vec2{way.x * std::cos(turn) - way.y * std::sin(turn),
                                                    way.x * std::sin(turn) + way.y * std::cos(turn)};
-                    for (const Drive::Mark& island : islands) {
+                    for (const Drive::Mark& place : offTheWays) {
                         float nearest = INFINITY;
                         for (float along = 0; along <= 1; along += 0.02f)
-                            nearest = std::min(nearest, Drive::DistanceOutside(island.trigger,
-                                                                               glm::mix(from, aimed, along)));
-                        const Vec2 at = Drive::MiddleOf(island.drawn);
+                            nearest = std::min(
+                                nearest, Drive::DistanceOutside(place.trigger, glm::mix(from, aimed, along)));
+                        const Vec2 at = Drive::MiddleOf(place.drawn);
                         EXPECT_GT(nearest, Drive::PlayerReach())
-                            << "the island at " << at.x << ", " << at.y << " lies on the way from "
-                            << fromName << " to " << toName << " " << aim;
+                            << "the " << place.kind << " at " << at.x << ", " << at.y
+                            << " lies on the way from " << fromName << " to " << toName << " " << aim;
                     }
                 }
         // Yet one may appear while the player goes between the tank and the tanker.
@@ -907,6 +961,14 @@ TEST_P(LotRulesTest, FromEveryPadThePumpsMoneyIsTakenWithoutMeetingAnotherHolder
         for (const auto* note : pile.GetObject().FindAllInChildren<DollarController>())
             notes.push_back(OnGround(note->Position()));
         ASSERT_FALSE(notes.empty());
+        // One who steps onto the money takes no nozzle.
+        const Drive::Mark pad{"", "", {}, PadUnder(pile.GetObject())};
+        ASSERT_GE(pad.trigger.size(), 3u);
+        for (std::size_t i = 0; i < pump->nozzleHolders.size(); ++i)
+            EXPECT_GE(GapBetweenTriggers(
+                          pad, {"", "", {}, Drive::FootprintOf(pump->nozzleHolders[i]->Get<Collider>())}),
+                      Drive::PlayerReach())
+                << "a body on the money meets nozzle " << i + 1;
         const auto takesAll = [&](Vec2 at) {
             return std::ranges::all_of(notes, [&](Vec2 note) { return Distance(note, at) < reach; });
         };
