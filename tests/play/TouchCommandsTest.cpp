@@ -1,6 +1,7 @@
 #include "Engine/Input/Stick.h"
 #include "Root/Character/Player.h"
 #include "Root/StructureUpgrades/BuyPointController.h"
+#include "Root/UI/SceneUI/TargetDirectionUIController.h"
 #include "Support/StoryTest.h"
 #include "TarvexSdk/Language/LanguageManager.h"
 #include "drive/Goal.h"
@@ -88,6 +89,25 @@ TEST_F(TouchCommandsTest, TheReportGivesTheGoalAsShownWithThePointItsArrowTurnsT
     EXPECT_LT(Distance(goal->target, buyPoint->Position()), 0.01f);
     Play("report");
     EXPECT_THAT(reports.str(), testing::HasSubstr(fmt::format(R"("goal":{{"text":"{}","target":[)", *words)));
+}
+
+TEST_F(TouchCommandsTest, AGoalWithoutWordsIsShownOnlyByItsArrow) {
+    // As the empty station tank's goal: no words at the top, and no arrow while its place is on the screen.
+    Play("wait 4\nstick 0 1 1");
+    auto* player = Scenes::FindFirst<Root::Character::Player>();
+    ASSERT_TRUE(player);
+    SceneObject& place = player->GetObject().Parent()->AddChild("Place", player->Position());
+    auto& goals = Root::UI::SceneUI::TargetDirectionUIController::Instance();
+    goals.SetTarget(place, "probe", "", 1000);
+    Play("wait 0.1");
+    EXPECT_FALSE(Drive::FindShownGoal()) << "its place on the screen";
+
+    place.SetPosition(player->Position() + Engine::Vec3(0, 0, 80));
+    Play("wait 0.1");
+    const std::optional<Drive::ShownGoal> goal = Drive::FindShownGoal();
+    ASSERT_TRUE(goal) << "its place off the screen";
+    EXPECT_EQ(goal->text, "");
+    goals.ClearTarget("probe");
 }
 
 } // namespace

@@ -17,7 +17,12 @@ std::optional<ShownGoal> FindShownGoal() {
     const TargetDirectionUIController::TargetPtr chosen = guide->ChosenTarget();
     if (!chosen || !chosen->Target)
         return std::nullopt;
-    return ShownGoal{label->goalLabel->GetText(), chosen->Target->Position()};
+    // With no words at the top and its place on the screen, so that the arrow is put away, nothing of the
+    // goal is shown: the empty station tank's goal has no words.
+    const std::string text = label->goalLabel->GetText();
+    if (text.empty() && !(guide->arrow && guide->arrow->IsActive()))
+        return std::nullopt;
+    return ShownGoal{text, chosen->Target->Position()};
 }
 
 } // namespace Drive

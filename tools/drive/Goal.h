@@ -14,7 +14,7 @@ struct ShownGoal {
     Engine::Vec3 target{0};
 };
 
-/// None while the scene shows no goal.
+/// None while the scene shows no goal: no goal is set, or it has no words and the arrow is put away.
 std::optional<ShownGoal> FindShownGoal();
 
 } // namespace Drive
