@@ -97,14 +97,15 @@ public:
     }
 
 private:
-    /// Along the side of a fixed box whose upright edge the walker touches while walking nearly straight at
-    /// it: the side that it leans towards, or its left when it leans towards neither.
+    /// Along the side of a box whose upright edge the walker touches while walking nearly straight at it: the
+    /// side that it leans towards, or its left when it leans towards neither. A box that moves of itself,
+    /// such as a car that stands at a pump, is walked round as a fixed one is.
     std::optional<Vec3> WayRoundEdge(Vec3 stride) const {
         const Vec3 way = Flat(stride);
         if (Length(way) < Rounding)
             return std::nullopt;
         const Vec3 heading = Normalized(way);
-        for (const Volume* other : _fixed) {
+        for (const Volume* other : Boxes()) {
             if (!other->isBox)
                 continue;
             const Gap gap = GapBetween(_volume, *other);
@@ -120,6 +121,12 @@ private:
             return dot(leaning, aside) < -Rounding ? -aside : aside;
         }
         return std::nullopt;
+    }
+
+    std::vector<const Volume*> Boxes() const {
+        std::vector<const Volume*> boxes = _fixed;
+        boxes.insert(boxes.end(), _moving.begin(), _moving.end());
+        return boxes;
     }
 
     Gap Deepest(const std::vector<const Volume*>& others) const {

@@ -352,6 +352,37 @@ protected:
         return nooks;
     }
 
+    /// Every upright corner of a box in the area where a push straight at it, or a little off, goes less than
+    /// half its way. A person who aims past an island, the tank or a car at a pump drags at its corner so.
+    std::set<std::string> CornersThatStopAPushBy(const Rect& area) const {
+        const std::vector<Volume> solids = Solids();
+        const Collider& body = player->Get<Collider>();
+        std::set<std::string> stops;
+        for (const Volume& solid : solids) {
+            const Vec3 middle = Flat(solid.center);
+            if (!solid.isBox || !area.Contains(OnGround(middle)))
+                continue;
+            for (const Vec2& corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{1, 1}}) {
+                const Vec3 edge =
+                    middle + solid.axes * Vec3(corner.x * solid.half.x, 0, corner.y * solid.half.z);
+                const Vec3 out = Normalized(Flat(edge - middle));
+                const Vec3 start = edge + out * (PlayerRadius + 0.02f);
+                // A corner that meets another solid makes a nook, which the plaza's rule is about.
+                if (std::ranges::any_of(solids, [&](const Volume& other) {
+                        return &other != &solid && GapBetween(PlayerAt(start), other).distance < 0.3f;
+                    }))
+                    continue;
+                for (const float aim : {-10.f, 0.f, 10.f}) {
+                    const Vec3 way = glm::angleAxis(glm::radians(aim), Axis::Up) * -out * 0.5f;
+                    const Vec3 moved = Slide(body, start - Flat(body.GetObject().Position()), way).motion;
+                    if (Length(Flat(moved)) < 0.25f)
+                        stops.insert(fmt::format("{:.1f}, {:.1f} aimed {} off", edge.x, edge.z, aim));
+                }
+            }
+        }
+        return stops;
+    }
+
     /// A car stands at every pump that is bought, as a box of a car's size, until the list is dropped.
     static std::vector<Ref<SceneObject>> StandCarsAtPumps() {
         std::vector<Ref<SceneObject>> cars;
@@ -359,6 +390,8 @@ protected:
             SceneObject& car =
                 Scenes::Root().AddChild("Car", pump->carPosition->Position(), pump->carPosition->Euler());
             car.Add<Collider>().SetBox(Content::Models::CarSize, Axis::Up * (Content::Models::CarSize.y / 2));
+            // It moves of itself, as a customer's car does, though it stands.
+            car.Add<RigidBody>().isKinematic = true;
             cars.emplace_back(car);
         }
         return cars;
@@ -705,6 +738,16 @@ TEST_P(LotRulesTest, NoNookOnThePlazaHoldsTheCharacterWhateverWayItPushes) {
         EXPECT_THAT(NooksBy(plan.Plaza()), testing::IsEmpty())
             << site.structureId << " " << site.ProductionStructure()->CurrentLevel;
     });
+}
+
+TEST_P(LotRulesTest, APushStraightAtACornerOnTheForecourtWalksRoundIt) {
+    BuyAll();
+    const auto cars = StandCarsAtPumps();
+    Play("wait 0.1");
+    const Rect forecourt{Content::SitePlan::IslandWest, plan.exitRow,
+                         Content::SitePlan::IslandEast - Content::SitePlan::IslandWest,
+                         plan.Plaza().Max().y - plan.exitRow};
+    EXPECT_THAT(CornersThatStopAPushBy(forecourt), testing::IsEmpty());
 }
 
 TEST_P(LotRulesTest, TheFuelLoopIsWalkedStraightFromMarkToMarkAtEveryLevel) {

@@ -78,15 +78,18 @@ TEST_P(RigidBodyTest, AWalkerThatGrazesACornerSlidesRoundItWithoutStopping) {
 
 TEST_P(RigidBodyTest, AWalkerThatWalksStraightAtAnUprightEdgeSlipsRoundItButStopsAtAFace) {
     Box({0, 1, 3}, {2, 2, 2});
-    // Degrees from north: at the south-west edge, from straight across it and from either side of that.
-    for (const float angle : {45.f, 40.f, 50.f}) {
-        const Vec3 heading{std::sin(glm::radians(angle)), 0, std::cos(glm::radians(angle))};
-        RigidBody& walker = Walker(Vec3(-1, 0, 2) - 2.f * heading, 3.f * heading);
-        Wait(2);
-        EXPECT_GT(Distance(Flat(walker.Position()), Vec3(-1, 0, 2)), 2.5f) << angle;
-        walker.GetObject().Destroy();
-        Wait(0.1);
-    }
+    // A car that stands still is walked round as a wall is, though it moves of itself.
+    Car({20, 0.7f, 4}, {});
+    // South-west edges. Degrees from north: from straight across an edge and from either side of that.
+    for (const Vec3& edge : {Vec3(-1, 0, 2), Vec3(19.05f, 0, 2)})
+        for (const float angle : {45.f, 40.f, 50.f}) {
+            const Vec3 heading{std::sin(glm::radians(angle)), 0, std::cos(glm::radians(angle))};
+            RigidBody& walker = Walker(edge - 2.f * heading, 3.f * heading);
+            Wait(2);
+            EXPECT_GT(Distance(Flat(walker.Position()), edge), 2.5f) << edge.x << " " << angle;
+            walker.GetObject().Destroy();
+            Wait(0.1);
+        }
     const RigidBody& walker = Walker({0.3f, 0, 0}, {0, 0, 3});
     Wait(1);
     ExpectStill(walker);
