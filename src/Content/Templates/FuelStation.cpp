@@ -38,6 +38,10 @@ const Vec3 TankBuyPlace{0, 0, 3.4f};
 constexpr float TankerScale = 0.86f;
 /// From the tanker.
 const Vec3 TankerHolderPlace{-0.8f, 0, -1.55f};
+/// How far the tanker holder's trigger reaches out in front of it. The stand lies 1.05 before the holder,
+/// and the camera sees a person walking at it from the south cover it with head and shoulders a metre
+/// short of it; the trigger meets them there. Nothing else is served that near.
+constexpr float TankerHolderFront = 2.7f;
 
 /// Where a pump holder's trigger begins, in front of the island, on the car's side. Seen from the camera, a
 /// person's body covers the pad before them while their feet are still a step short of it; the trigger meets
@@ -147,7 +151,7 @@ Tank AddTank(SceneObject& parent, Vec3 tankPosition, Vec3 tankerPosition, Settin
                                    {0.9f, 2, 0.9f}, {0, 0, 0.1f});
     // Its trigger reaches over the stand that shows where to take the nozzle, also while the stand swells,
     // and meets a body whose figure covers the stand's side or its front from the camera.
-    auto& holder = AddNozzleHolder(outlet, {}, Models::Fuel::Global, 1.5f, 1.6f + StandFront + 0.15f);
+    auto& holder = AddNozzleHolder(outlet, {}, Models::Fuel::Global, 1.5f, TankerHolderFront);
 
     auto& helper = outlet.Add<GasTankHelperController>();
     helper.nozzleController = holder.nozzle;

@@ -510,8 +510,11 @@ TEST_P(LotRulesTest, WhereverAMarkIsDrawnTheCharacterStandsInItsTrigger) {
         const float reach = Drive::PlayerReach();
         for (const Drive::Mark& mark : Drive::SurveyMarks(Drive::Hidden::Include)) {
             const std::string name = fmt::format("{} {}", mark.kind, mark.name);
-            for (const Vec2& step : {Vec2{0, 0}, Vec2{0, -PlayerRadius}}) {
-                if (step.y != 0 && mark.kind != "buy")
+            // The tanker's stand is walked at from the open ground to the south, and a body a metre short
+            // of it covers it with head and shoulders.
+            const bool isTanker = mark.kind == "holder" && mark.name == "tanker";
+            for (const Vec2& step : {Vec2{0, 0}, Vec2{0, -PlayerRadius}, Vec2{0, -1}}) {
+                if ((step.y == -PlayerRadius && mark.kind != "buy") || (step.y == -1 && !isTanker))
                     continue;
                 float worst = 0;
                 Vec2 where{0};
@@ -521,7 +524,7 @@ TEST_P(LotRulesTest, WhereverAMarkIsDrawnTheCharacterStandsInItsTrigger) {
                         std::tie(worst, where) = std::pair(beyond, point + step);
                 const std::string told = fmt::format("{} after {}: drawn {} beyond its trigger at {}, {}",
                                                      name, when, worst, where.x, where.y);
-                if (worst > 0.01f && step.y != 0)
+                if (worst > 0.01f && step.y == -PlayerRadius)
                     shortToTheSouth.try_emplace(name, mark, told);
                 else if (worst > 0.01f && failed.insert(name).second)
                     ADD_FAILURE() << told;
