@@ -39,7 +39,7 @@ constexpr float TankerScale = 0.86f;
 /// From the tanker.
 const Vec3 TankerHolderPlace{-0.8f, 0, -1.55f};
 /// How far the tanker holder's trigger reaches out in front of it. The stand lies 1.05 before the holder,
-/// and the camera sees a person walking at it from the south cover it with head and shoulders a metre
+/// and the camera sees a person walking at it from the south cover it with head and shoulders half a metre
 /// short of it; the trigger meets them there. Nothing else is served that near.
 constexpr float TankerHolderFront = 2.7f;
 
