@@ -158,6 +158,25 @@ protected:
         }
     }
 
+    /// Tells a pair of places, how far apart they are and how far apart they must be at least.
+    using TellGap = std::function<void(const std::string& pair, float gap, float least)>;
+
+    /// Surveys the lot at the start and after every purchase; each pair that the survey tells nearer than it
+    /// must be fails once, with the purchase after which it did.
+    void ExpectApartAfterEveryPurchase(const std::function<void(const TellGap&)>& survey) {
+        std::set<std::string> failed;
+        std::string when = "the start";
+        const TellGap tell = [&](const std::string& pair, float gap, float least) {
+            if (gap < least && failed.insert(pair).second)
+                ADD_FAILURE() << pair << " after " << when << ": " << gap << " apart";
+        };
+        survey(tell);
+        BuyAll([&](const Site& site, const BuyPointController&) {
+            when = fmt::format("{} {}", site.structureId, site.ProductionStructure()->CurrentLevel);
+            survey(tell);
+        });
+    }
+
     /// Whether the player can walk from their start to the place, on the lot as it now is.
     bool CanWalkTo(Vec2 place) {
         std::vector<Footprint> obstacles;
@@ -561,8 +580,7 @@ TEST_P(LotRulesTest, NoBodyStandsInABuyPointAndAStandHolderTankOrBinAtOnce) {
     // A body that has come to rest at one of these marks, inside a buy point's trigger too, would pay there
     // unasked.
     const std::set<std::string> kinds{"stand", "holder", "tank", "bin"};
-    std::set<std::string> failed;
-    const auto check = [&](std::string_view when) {
+    ExpectApartAfterEveryPurchase([&](const TellGap& tell) {
         const float reach = Drive::PlayerReach();
         const std::vector<Drive::Mark> marks = Drive::SurveyMarks(Drive::Hidden::Include);
         for (const Drive::Mark& buy : marks)
@@ -572,21 +590,15 @@ TEST_P(LotRulesTest, NoBodyStandsInABuyPointAndAStandHolderTankOrBinAtOnce) {
                 const float gap = GapBetweenTriggers(buy, other);
                 const std::string pair =
                     fmt::format("{} {} and {} {}", buy.kind, buy.name, other.kind, other.name);
-                if (gap < 2 * reach && failed.insert(pair).second)
-                    ADD_FAILURE() << pair << " after " << when << ": " << gap << " apart";
+                tell(pair, gap, 2 * reach);
             }
-    };
-    check("the start");
-    BuyAll([&](const Site& site, const BuyPointController&) {
-        check(fmt::format("{} {}", site.structureId, site.ProductionStructure()->CurrentLevel));
     });
 }
 
 TEST_P(LotRulesTest, NoBodyStandsInTwoBuyPointsAtOnce) {
     // A body at rest in one point, swollen while it stands there, that also reaches another would pay for
     // both though it meant one.
-    std::set<std::string> failed;
-    const auto check = [&](std::string_view when) {
+    ExpectApartAfterEveryPurchase([&](const TellGap& tell) {
         const float reach = Drive::PlayerReach();
         const std::vector<BuyPointController*> points = Scenes::FindAll<BuyPointController>();
         for (const BuyPointController* one : points)
@@ -599,13 +611,8 @@ TEST_P(LotRulesTest, NoBodyStandsInTwoBuyPointsAtOnce) {
                 const std::string pair = fmt::format(
                     "buy {} {} and buy {} {}", one->ProductionStructureId(), one->ProductionStructureLevel(),
                     other->ProductionStructureId(), other->ProductionStructureLevel());
-                if (gap < 2 * reach && failed.insert(pair).second)
-                    ADD_FAILURE() << pair << " after " << when << ": " << gap << " apart";
+                tell(pair, gap, 2 * reach);
             }
-    };
-    check("the start");
-    BuyAll([&](const Site& site, const BuyPointController&) {
-        check(fmt::format("{} {}", site.structureId, site.ProductionStructure()->CurrentLevel));
     });
 }
 
@@ -613,8 +620,7 @@ TEST_P(LotRulesTest, NoBodyStandsInABuyPointAndWhereItPicksUpOrPutsDownAtOnce) {
     // A body that stops to take or put down what it carries, inside a buy point's trigger too, would pay
     // there unasked. Drawn or not: where a cafe table is cleared has no mark of its own.
     using Root::ShopProduction::Store::ProductTableController;
-    std::set<std::string> failed;
-    const auto check = [&](std::string_view when) {
+    ExpectApartAfterEveryPurchase([&](const TellGap& tell) {
         std::vector<std::pair<std::string, Drive::Outline>> places;
         const auto add = [&](std::string_view kind, const Component& station) {
             for (const auto& component : station.GetObject().Components())
@@ -643,14 +649,9 @@ TEST_P(LotRulesTest, NoBodyStandsInABuyPointAndWhereItPicksUpOrPutsDownAtOnce) {
             for (const auto& [name, trigger] : places) {
                 const float gap = GapBetweenTriggers(buy, {"", name, {}, trigger});
                 const std::string pair = fmt::format("buy {} and {}", buy.name, name);
-                if (gap < 2 * reach && failed.insert(pair).second)
-                    ADD_FAILURE() << pair << " after " << when << ": " << gap << " apart";
+                tell(pair, gap, 2 * reach);
             }
         }
-    };
-    check("the start");
-    BuyAll([&](const Site& site, const BuyPointController&) {
-        check(fmt::format("{} {}", site.structureId, site.ProductionStructure()->CurrentLevel));
     });
 }
 
@@ -665,23 +666,16 @@ TEST_P(LotRulesTest, NoBodyStandsOnAnAdIslandAndInABuyPointAtOnce) {
         if (mark.kind == "island")
             islands.push_back(std::move(mark));
     ASSERT_EQ(islands.size(), creator.GetObject().Children().size());
-    std::set<std::string> failed;
-    const auto check = [&](std::string_view when) {
+    ExpectApartAfterEveryPurchase([&](const TellGap& tell) {
         for (const auto* point : Scenes::FindAll<BuyPointController>()) {
             const Drive::Mark buy{"buy", point->ProductionStructureId(), {}, SwollenTriggerOf(*point)};
             for (const Drive::Mark& island : islands) {
                 const Vec2 at = Drive::MiddleOf(island.drawn);
                 const std::string pair =
                     fmt::format("buy {} and the island at {:.1f}, {:.1f}", buy.name, at.x, at.y);
-                if (const float gap = GapBetweenTriggers(buy, island);
-                    gap < 2 * Drive::PlayerReach() && failed.insert(pair).second)
-                    ADD_FAILURE() << pair << " after " << when << ": " << gap << " apart";
+                tell(pair, GapBetweenTriggers(buy, island), 2 * Drive::PlayerReach());
             }
         }
-    };
-    check("the start");
-    BuyAll([&](const Site& site, const BuyPointController&) {
-        check(fmt::format("{} {}", site.structureId, site.ProductionStructure()->CurrentLevel));
     });
 }
 
@@ -690,8 +684,7 @@ TEST_P(LotRulesTest, NoBuyPointLiesAcrossTheWayThroughADoor) {
     // stands still there: a buy point on that way would be paid for unasked.
     constexpr float OffTheMiddle = 0.3f;
     constexpr float StepsOut = 2.5f;
-    std::set<std::string> failed;
-    const auto check = [&](std::string_view when) {
+    ExpectApartAfterEveryPurchase([&](const TellGap& tell) {
         for (const auto* door : Scenes::FindAll<Root::Environment::DoorController>()) {
             const Vec2 out = OnGround(door->outPoint->Position());
             const Vec2 way = Normalized(out - OnGround(door->innerPoint->Position()));
@@ -705,14 +698,9 @@ TEST_P(LotRulesTest, NoBuyPointLiesAcrossTheWayThroughADoor) {
                                            Drive::DistanceOutside(trigger, out + way * along + across * off));
                 const std::string pair = fmt::format("buy {} before the door at {:.1f}, {:.1f}",
                                                      point->ProductionStructureId(), out.x, out.y);
-                if (nearest < Drive::PlayerReach() && failed.insert(pair).second)
-                    ADD_FAILURE() << pair << " after " << when << ": " << nearest;
+                tell(pair, nearest, Drive::PlayerReach());
             }
         }
-    };
-    check("the start");
-    BuyAll([&](const Site& site, const BuyPointController&) {
-        check(fmt::format("{} {}", site.structureId, site.ProductionStructure()->CurrentLevel));
     });
 }
 
