@@ -158,6 +158,19 @@ protected:
         }
     }
 
+    /// An island on every place where one may come up, and their marks.
+    std::vector<Drive::Mark> RaiseEveryAdIsland() {
+        auto& creator = Root::Ads::AdIslandCreator::Instance();
+        for (SceneObject* place : creator.GetObject().Children())
+            creator.CreateAdIsland(*place);
+        Play("wait 0.5");
+        std::vector<Drive::Mark> islands;
+        for (Drive::Mark& mark : Drive::SurveyMarks(Drive::Hidden::Include))
+            if (mark.kind == "island")
+                islands.push_back(std::move(mark));
+        return islands;
+    }
+
     /// Tells a pair of places, how far apart they are and how far apart they must be at least.
     using TellGap = std::function<void(const std::string& pair, float gap, float least)>;
 
@@ -657,15 +670,8 @@ TEST_P(LotRulesTest, NoBodyStandsInABuyPointAndWhereItPicksUpOrPutsDownAtOnce) {
 
 TEST_P(LotRulesTest, NoBodyStandsOnAnAdIslandAndInABuyPointAtOnce) {
     // A player stops on an island to be made its offer: inside a buy point too, they would pay there unasked.
-    auto& creator = Root::Ads::AdIslandCreator::Instance();
-    for (SceneObject* place : creator.GetObject().Children())
-        creator.CreateAdIsland(*place);
-    Play("wait 0.5");
-    std::vector<Drive::Mark> islands;
-    for (Drive::Mark& mark : Drive::SurveyMarks(Drive::Hidden::Include))
-        if (mark.kind == "island")
-            islands.push_back(std::move(mark));
-    ASSERT_EQ(islands.size(), creator.GetObject().Children().size());
+    const std::vector<Drive::Mark> islands = RaiseEveryAdIsland();
+    ASSERT_EQ(islands.size(), Root::Ads::AdIslandCreator::Instance().GetObject().Children().size());
     ExpectApartAfterEveryPurchase([&](const TellGap& tell) {
         for (const auto* point : Scenes::FindAll<BuyPointController>()) {
             const Drive::Mark buy{"buy", point->ProductionStructureId(), {}, SwollenTriggerOf(*point)};
@@ -830,14 +836,8 @@ TEST_P(LotRulesTest, AdIslandsAndTheUpgradesZoneStandOffTheWaysOfTheFuelLoop) {
     // fuel loop, walked by eye right at the mark or a little off, crosses a place where an island may stand,
     // or the zone.
     constexpr float Error = 12;
-    auto& creator = Root::Ads::AdIslandCreator::Instance();
-    for (SceneObject* place : creator.GetObject().Children())
-        creator.CreateAdIsland(*place);
-    Play("wait 0.5");
-    std::vector<Drive::Mark> islands;
-    for (Drive::Mark& mark : Drive::SurveyMarks(Drive::Hidden::Include))
-        if (mark.kind == "island")
-            islands.push_back(std::move(mark));
+    const auto& creator = Root::Ads::AdIslandCreator::Instance();
+    const std::vector<Drive::Mark> islands = RaiseEveryAdIsland();
     ASSERT_EQ(islands.size(), creator.GetObject().Children().size());
 
     const auto checkTheLoop = [&](std::string_view when) {
