@@ -92,9 +92,8 @@ TEST_F(GasTrainTest, ItsGoalsLeadThroughToTheEndAcrossARestart) {
         Visit(Train().firstGasPump->HolderOf(wrong)->Position() - Vec3(0, 0, 0.9f));
         EXPECT_FALSE(player->IsAnyInHands());
         for (const char* goal :
-             {"Take the nozzle and put it in the car", "Take the nozzle and put it in the car",
-              "Take the nozzle out of the car and hang it back on the pump",
-              "Take the nozzle out of the car and hang it back on the pump"})
+             {"Put the nozzle in the car", "Put the nozzle in the car",
+              "Filled up! Bring the nozzle back to the pump", "Filled up! Bring the nozzle back to the pump"})
             FollowGoal(goal);
     }
     EXPECT_EQ(Structure("train-gas").CurrentLevel, 1);
@@ -115,6 +114,6 @@ TEST_F(GasTrainTest, ItsCarComesAsSoonAsThePumpIsFree) {
     Wait(1);
     EXPECT_EQ(Train().GetActiveArrowsCount(), 0);
     booking->Complete();
-    FollowGoal("Take the nozzle and put it in the car");
-    FollowGoal("Take the nozzle and put it in the car");
+    FollowGoal("Put the nozzle in the car");
+    FollowGoal("Put the nozzle in the car");
 }
