@@ -1,7 +1,12 @@
+#include "Content/Templates/Parts.h"
 #include "Engine/Input/Stick.h"
 #include "Root/Character/Player.h"
+#include "Root/GasProduction/GasNozzleController.h"
+#include "Root/GasProduction/GasPumpHolderController.h"
+#include "Root/GasProduction/GasTankHelperController.h"
 #include "Root/StructureUpgrades/BuyPointController.h"
 #include "Root/UI/SceneUI/TargetDirectionUIController.h"
+#include "Root/UnitsUpgrades/EntityStatsManager.h"
 #include "Support/StoryTest.h"
 #include "TarvexSdk/Language/LanguageManager.h"
 #include "drive/Goal.h"
@@ -89,6 +94,31 @@ TEST_F(TouchCommandsTest, TheReportGivesTheGoalAsShownWithThePointItsArrowTurnsT
     EXPECT_LT(Distance(goal->target, buyPoint->Position()), 0.01f);
     Play("report");
     EXPECT_THAT(reports.str(), testing::HasSubstr(fmt::format(R"("goal":{{"text":"{}","target":[)", *words)));
+}
+
+TEST_F(TouchCommandsTest, TheReportTellsWhatThePlayerCarries) {
+    Drive::WriteBoughtSave(options.dataDirectory, "inception", 2);
+    Play("wait 3\nreport");
+    auto& hands = Scenes::FindFirst<Root::Character::Player>()->CarryController();
+    auto& holder =
+        *Scenes::FindFirst<Root::GasProduction::GasTankHelperController>()->nozzleController->Holder();
+    holder.TakeOrReleaseGasNozzle(hands, true);
+    Play("report");
+    holder.TakeOrReleaseGasNozzle(hands, true);
+    for (int i = 0; i < 2; ++i)
+        hands.Add("product", Content::Templates::Item("Box", nullptr, Vec3(0.3f)).Copy(hands.Position()),
+                  true);
+    Play("report");
+
+    std::vector<nlohmann::json> told;
+    std::istringstream lines(reports.str());
+    for (std::string line; std::getline(lines, line);)
+        told.push_back(nlohmann::json::parse(line)["hands"]);
+    EXPECT_EQ(told, (std::vector<nlohmann::json>{
+                        {{"items", nlohmann::json::object()}, {"nozzle", nullptr}},
+                        {{"items", nlohmann::json::object()}, {"nozzle", "Global"}},
+                        {{"items", {{"product", 2}}}, {"nozzle", nullptr}},
+                    }));
 }
 
 TEST_F(TouchCommandsTest, AGoalWithoutWordsIsShownOnlyByItsArrow) {
