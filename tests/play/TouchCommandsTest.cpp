@@ -34,6 +34,18 @@ TEST_F(TouchCommandsTest, TheStickAndTheKeysWalkThePlayerAndButtonsArePressedByN
         EXPECT_THROW(Play(command), Drive::CommandError) << command;
 }
 
+// A slow device: the game takes a frame as 0.1 s at most, and the commands count the game's seconds.
+TEST_F(TouchCommandsTest, AtFewerThanTenFramesASecondTheStickHoldsForTheGamesSeconds) {
+    options.framesPerSecond = 8;
+    Play("wait 3");
+    const auto& player = *Scenes::FindFirst<Root::Character::Player>();
+    const Vec3 start = player.Position();
+    const double startTime = Clock::Time();
+    Play("stick 0.5 0 1");
+    EXPECT_NEAR(player.Position().x - start.x, 0.5 * player.Stats().Speed, 0.05);
+    EXPECT_NEAR(Clock::Time() - startTime, 1.2, 0.01) << "a frame to land, one to lift";
+}
+
 TEST_F(TouchCommandsTest, CommandsSitOutTheLoadingScreensAlsoAsTheVeryFirstLine) {
     acceptsTerms = false;
     Play("press OkButton\nstick 0 1 0.5");
