@@ -65,8 +65,10 @@ void AddDriverOptions(CLI::App& parser, Options& options) {
         options.ads = text == "ready" ? AdSupply::Ready : text == "none" ? AdSupply::None : AdSupply::Fail;
     };
     parser.add_option("--seed", options.seed, "One seed and one input give one game");
-    parser.add_option("--fps", options.framesPerSecond, "Frames in a second of game time")
-        ->check(CLI::Range(10, 1000));
+    parser
+        .add_option("--fps", options.framesPerSecond,
+                    "Frames in a second; below 10 the game runs slow, as a frame covers at most 0.1 s")
+        ->check(CLI::Range(1, 1000));
     parser
         .add_option_function<std::string>(
             "--now", [&](const std::string& text) { options.virtualStart = ParseStart(text); },

@@ -1,7 +1,12 @@
+#include "Content/Templates/Parts.h"
 #include "Engine/Input/Stick.h"
 #include "Root/Character/Player.h"
+#include "Root/GasProduction/GasNozzleController.h"
+#include "Root/GasProduction/GasPumpHolderController.h"
+#include "Root/GasProduction/GasTankHelperController.h"
 #include "Root/StructureUpgrades/BuyPointController.h"
 #include "Root/UI/SceneUI/TargetDirectionUIController.h"
+#include "Root/UnitsUpgrades/EntityStatsManager.h"
 #include "Support/StoryTest.h"
 #include "TarvexSdk/Language/LanguageManager.h"
 #include "drive/Goal.h"
@@ -27,6 +32,18 @@ TEST_F(TouchCommandsTest, TheStickAndTheKeysWalkThePlayerAndButtonsArePressedByN
     Play("press compassButton");
     for (const char* command : {"press mapButton", "press nothing", "key Q 1", "tap 2 0", "stick 1 1"})
         EXPECT_THROW(Play(command), Drive::CommandError) << command;
+}
+
+// A slow device: the game takes a frame as 0.1 s at most, and the commands count the game's seconds.
+TEST_F(TouchCommandsTest, AtFewerThanTenFramesASecondTheStickHoldsForTheGamesSeconds) {
+    options.framesPerSecond = 8;
+    Play("wait 3");
+    const auto& player = *Scenes::FindFirst<Root::Character::Player>();
+    const Vec3 start = player.Position();
+    const double startTime = Clock::Time();
+    Play("stick 0.5 0 1");
+    EXPECT_NEAR(player.Position().x - start.x, 0.5 * player.Stats().Speed, 0.05);
+    EXPECT_NEAR(Clock::Time() - startTime, 1.2, 0.01) << "a frame to land, one to lift";
 }
 
 TEST_F(TouchCommandsTest, CommandsSitOutTheLoadingScreensAlsoAsTheVeryFirstLine) {
@@ -89,6 +106,31 @@ TEST_F(TouchCommandsTest, TheReportGivesTheGoalAsShownWithThePointItsArrowTurnsT
     EXPECT_LT(Distance(goal->target, buyPoint->Position()), 0.01f);
     Play("report");
     EXPECT_THAT(reports.str(), testing::HasSubstr(fmt::format(R"("goal":{{"text":"{}","target":[)", *words)));
+}
+
+TEST_F(TouchCommandsTest, TheReportTellsWhatThePlayerCarries) {
+    Drive::WriteBoughtSave(options.dataDirectory, "inception", 2);
+    Play("wait 3\nreport");
+    auto& hands = Scenes::FindFirst<Root::Character::Player>()->CarryController();
+    auto& holder =
+        *Scenes::FindFirst<Root::GasProduction::GasTankHelperController>()->nozzleController->Holder();
+    holder.TakeOrReleaseGasNozzle(hands, true);
+    Play("report");
+    holder.TakeOrReleaseGasNozzle(hands, true);
+    for (int i = 0; i < 2; ++i)
+        hands.Add("product", Content::Templates::Item("Box", nullptr, Vec3(0.3f)).Copy(hands.Position()),
+                  true);
+    Play("report");
+
+    std::vector<nlohmann::json> told;
+    std::istringstream lines(reports.str());
+    for (std::string line; std::getline(lines, line);)
+        told.push_back(nlohmann::json::parse(line)["hands"]);
+    EXPECT_EQ(told, (std::vector<nlohmann::json>{
+                        {{"items", nlohmann::json::object()}, {"nozzle", nullptr}},
+                        {{"items", nlohmann::json::object()}, {"nozzle", "Global"}},
+                        {{"items", {{"product", 2}}}, {"nozzle", nullptr}},
+                    }));
 }
 
 TEST_F(TouchCommandsTest, AGoalWithoutWordsIsShownOnlyByItsArrow) {

@@ -19,7 +19,8 @@ namespace Drive {
 using TarvexSdk::TermsFlow::TermsFlowManager;
 
 Driver::Driver(const App::Options& options, std::ostream& out)
-    : _game(options), _out(out), _frameSeconds(1.0 / options.framesPerSecond), _seed(options.seed) {}
+    : _game(options), _out(out), _frameSeconds(1.0 / options.framesPerSecond),
+      _frameGameSeconds(std::min(_frameSeconds, double(Engine::Clock::MaxDelta))), _seed(options.seed) {}
 
 void Driver::Execute(std::string_view line) {
     Arguments arguments(line);
@@ -56,12 +57,12 @@ void Driver::Frame() {
 }
 
 void Driver::Wait(double seconds) {
-    for (long frames = std::lround(seconds / _frameSeconds); frames > 0; --frames)
+    for (long frames = std::lround(seconds / _frameGameSeconds); frames > 0; --frames)
         Frame();
 }
 
 bool Driver::WaitUntil(const std::function<bool()>& condition, double limitSeconds) {
-    for (long frames = std::lround(limitSeconds / _frameSeconds); !condition(); --frames) {
+    for (long frames = std::lround(limitSeconds / _frameGameSeconds); !condition(); --frames) {
         if (frames <= 0)
             return false;
         Frame();

@@ -36,9 +36,11 @@ public:
     /// Sits out the title and loading screens, as a player does before touching anything.
     void WaitWhileLoading();
     bool HasStarted() const { return _frameCount > 0; }
-    double FrameSeconds() const { return _frameSeconds; }
-    /// The seconds of all frames so far, also of those in which the game was paused.
-    double Elapsed() const { return double(_frameCount) * _frameSeconds; }
+    /// The game time that a frame covers. At fewer than ten frames a second that is 0.1 s, the most a frame
+    /// may cover, and the game falls behind the clock as it does on a device that slow.
+    double FrameSeconds() const { return _frameGameSeconds; }
+    /// The game time of all frames so far, also of those in which the game was paused.
+    double Elapsed() const { return double(_frameCount) * _frameGameSeconds; }
     std::uint64_t Seed() const { return _seed; }
 
     /// One line of JSON. The frame times start afresh.
@@ -58,7 +60,9 @@ public:
 private:
     App::Game _game;
     std::ostream& _out;
+    /// Between two frames on the device's clock, which UTC follows.
     double _frameSeconds;
+    double _frameGameSeconds;
     std::uint64_t _seed;
     std::uint64_t _frameCount = 0;
     /// Whether the last frame began and ended in one scene, which has then laid out its screen.

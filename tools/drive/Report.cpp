@@ -6,6 +6,7 @@
 #include "Root/Car/CarRoutesManager.h"
 #include "Root/Character/Player.h"
 #include "Root/Economy/EconomyManager.h"
+#include "Root/GasProduction/GasNozzleController.h"
 #include "Root/Npc/Common/EntityController.h"
 #include "Root/Progress/LevelsManager.h"
 #include "Root/Progress/MapInitController.h"
@@ -56,6 +57,22 @@ nlohmann::json PlayerPlace() {
     return {Rounded(place.x), Rounded(place.y), Rounded(place.z)};
 }
 
+/// What the character carries: the stack's items counted by type, and the fuel of the nozzle in its hand.
+nlohmann::ordered_json PlayerHands() {
+    const auto* player = Scenes::FindFirst<Root::Character::Player>();
+    if (!player)
+        return nullptr;
+    const auto& carry = player->CarryController();
+    nlohmann::ordered_json items = nlohmann::ordered_json::object();
+    for (const auto& item : carry.CarryObjects())
+        items[item.Type] = items.value(item.Type, 0) + 1;
+    static constexpr std::array FuelNames{"Red", "Blue", "Yellow", "Global"};
+    const auto* nozzle = Root::GasProduction::GasNozzleController::HeldBy(carry);
+    nlohmann::ordered_json held = nozzle ? nlohmann::ordered_json(FuelNames.at(std::size_t(nozzle->fuelType)))
+                                         : nlohmann::ordered_json(nullptr);
+    return {{"items", items}, {"nozzle", held}};
+}
+
 nlohmann::ordered_json GoalShown() {
     const std::optional<ShownGoal> goal = FindShownGoal();
     if (!goal)
@@ -87,6 +104,7 @@ std::string Driver::Report() {
         {"stars", hasProgress ? StarsManager::GetStarsCountByMap(map) : 0},
         {"money", hasProgress ? Rounded(Root::Economy::EconomyManager::CurrentMoneyCount()) : 0},
         {"player", PlayerPlace()},
+        {"hands", PlayerHands()},
         {"gameSeconds", Rounded(Clock::Time())},
         {"wallSeconds", Rounded(Seconds(std::chrono::steady_clock::now() - _launched).count())},
         {"errors", Log::ErrorCount()},

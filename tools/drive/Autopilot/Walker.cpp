@@ -97,7 +97,7 @@ bool Walker::MustLetCarPass(Vec2 direction) const {
 }
 
 float Walker::Stride() const {
-    return _lot.Player().Stats().Speed * std::min(float(_driver.FrameSeconds()), Clock::MaxDelta);
+    return _lot.Player().Stats().Speed * float(_driver.FrameSeconds());
 }
 
 /// Takes one frame. Up on the stick is away from the camera.
