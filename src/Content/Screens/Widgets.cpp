@@ -81,8 +81,13 @@ void BuildMaxLabel(SceneObject& widget) {
     constexpr float Height = 30;
     constexpr Vec2 Padding{22, 12};
     // It hangs over the character, who may stand at the screen's edge while the camera looks away.
-    widget.Add<SceneFollowUIController>().keepsWhole =
+    auto& follow = widget.Add<SceneFollowUIController>();
+    follow.keepsWhole =
         Rect::At(Vec2(-Size.x / 2, Height - Size.y / 2 - Padding.y), Size + Vec2(0, 2 * Padding.y));
+    // Clear of the top row and of the buttons' column at the right, which are drawn over it.
+    constexpr float TopRow = Theme::Margin + 16 + Theme::TouchSize, Column = Theme::Margin + Theme::TouchSize;
+    constexpr float Gap = 12;
+    follow.keepsOff = {.top = TopRow + Gap, .right = Column + Gap};
     Label& label = AddLabel(AddBody(widget, Size, Height), "Label", Filling(), Theme::Outlined(44), "MAX");
     label.plate = Label::Plate{Theme::Alert, Theme::Inked(Theme::Round), Padding};
 }
