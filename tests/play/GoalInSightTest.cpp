@@ -307,7 +307,11 @@ TEST_P(GoalInSightTest, NothingDrawnOverThePlayCoversTheGoalAroundTheFuelLoop) {
         for (const char* structureId : purchases)
             Root::StructureUpgrades::ProductionStructuresManager::ChangeLevel(
                 structureId, 1, Root::Progress::MapsManager::CurrentMap());
-        Play("wait 2");
+        // They may open the next level, whose pop-up is put away.
+        Play("wait 4");
+        if (Screen::FindPressPoint("hideButton"))
+            Play("press hideButton\nwait 1");
+        ASSERT_FALSE(Screen::FindPressPoint("hideButton"));
         Root::Camera::CameraScheduler::Block("test");
         Root::UnitsUpgrades::EntitiesTempBoostManager::AddBoost(Root::UnitsUpgrades::TempBoostType::Speed, 1,
                                                                 600);
