@@ -1,9 +1,18 @@
 #include "Engine/Canvas/Button.h"
 #include "Engine/Canvas/CanvasGroup.h"
+#include "Engine/Canvas/Label.h"
 #include "Engine/Graphics/Camera.h"
+#include "Engine/Navigation/Footprint.h"
+#include "Engine/Physics/Collider.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Root/Camera/CameraScheduler.h"
 #include "Root/Character/Player.h"
+#include "Root/GasProduction/GasPumpHolderController.h"
+#include "Root/GasProduction/GasTankController.h"
+#include "Root/GasProduction/GasTankHelperController.h"
+#include "Root/Progress/MapsManager.h"
+#include "Root/StructureUpgrades/BuyPointController.h"
+#include "Root/StructureUpgrades/ProductionStructuresManager.h"
 #include "Root/Train/IBaseTrainController.h"
 #include "Root/UI/AdNotificationsUIController.h"
 #include "Root/UI/SceneUI/TargetDirectionUIController.h"
@@ -45,8 +54,22 @@ SceneObject* Named(std::string_view name) {
     return nullptr;
 }
 
-/// What the player sees of the goal: the arrow while it shows, and the target with its mark.
-std::vector<Rect> GoalOnScreen() {
+/// The box on the screen around points of the world; none when one of them is behind the camera.
+std::optional<Rect> SeenAround(const std::vector<Vec3>& points) {
+    Vec2 least(INFINITY), most(-INFINITY);
+    for (const Vec3& point : points) {
+        const Vec3 seen = Camera::Main()->WorldToScreen(point);
+        if (seen.z <= 0)
+            return std::nullopt;
+        least = glm::min(least, Vec2(seen));
+        most = glm::max(most, Vec2(seen));
+    }
+    return Rect::At(least, most - least);
+}
+
+/// What the player sees of the goal: the arrow while it shows, and the target with its mark, which is the
+/// outline given or else a square about the target.
+std::vector<Rect> GoalOnScreen(const Drive::Outline* mark = nullptr) {
     const auto* guide = TargetDirectionUIController::Find();
     const auto chosen = guide ? guide->ChosenTarget() : nullptr;
     if (!chosen || !chosen->Target)
@@ -56,16 +79,37 @@ std::vector<Rect> GoalOnScreen() {
         for (const RectTransform* part : guide->arrow->FindAllInChildren<RectTransform>())
             parts.push_back(part->ScreenBounds());
     const Vec3 target = chosen->Target->Position();
-    Vec2 least(INFINITY), most(-INFINITY);
-    for (const Vec3& corner : {Vec3(-1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, -1), Vec3(1, 0, 1)}) {
-        const Vec3 seen = Camera::Main()->WorldToScreen(Vec3(target.x, 0, target.z) + corner * MarkRadius);
-        if (seen.z <= 0)
-            return parts;
-        least = glm::min(least, Vec2(seen));
-        most = glm::max(most, Vec2(seen));
-    }
-    parts.push_back(Rect::At(least, most - least));
+    std::vector<Vec3> ground;
+    if (mark)
+        for (const Vec2& corner : *mark)
+            ground.emplace_back(corner.x, 0, corner.y);
+    else
+        for (const Vec3& corner : {Vec3(-1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, -1), Vec3(1, 0, 1)})
+            ground.push_back(Vec3(target.x, 0, target.z) + corner * MarkRadius);
+    if (const auto around = SeenAround(ground))
+        parts.push_back(*around);
     return parts;
+}
+
+/// The mark that a goal at the point names: the one drawn nearest to it, within a step.
+const Drive::Mark* NamedMark(const std::vector<Drive::Mark>& marks, Vec3 target) {
+    const Drive::Mark* nearest = nullptr;
+    float distance = 1;
+    for (const Drive::Mark& mark : marks)
+        if (const float away = Drive::DistanceOutside(mark.drawn, OnGround(target)); away < distance)
+            nearest = &mark, distance = away;
+    return nearest;
+}
+
+/// The box on the screen around a body.
+Rect ScreenBoundsOf(const Collider& body) {
+    const Bounds bounds = body.Bounds();
+    std::vector<Vec3> corners;
+    for (const float x : {bounds.min.x, bounds.max.x})
+        for (const float y : {bounds.min.y, bounds.max.y})
+            for (const float z : {bounds.min.z, bounds.max.z})
+                corners.emplace_back(x, y, z);
+    return SeenAround(corners).value_or(Rect{});
 }
 
 /// Whether a player sees it: it is shown, and not faded out.
@@ -97,6 +141,31 @@ std::vector<std::pair<std::string, Rect>> HudOnScreen(bool eachOffer) {
                 add(offer);
         else
             add(offers);
+    return elements;
+}
+
+/// Everything drawn over the play that a player sees, by name: the buttons and badges of the screen, the
+/// goal's words on their plate, and the labels that hang over the world.
+std::vector<std::pair<std::string, Rect>> OverThePlay() {
+    std::vector<std::pair<std::string, Rect>> elements = HudOnScreen(true);
+    if (const SceneObject* words = Named("goalLabel"); words && IsSeen(*words)) {
+        const auto& label = words->Get<Label>();
+        const Rect text = words->Get<RectTransform>().ScreenBounds();
+        const Vec2 plate =
+            label.plate ? label.plate->padding * Placement::Of(*words).toScreen.Scale() : Vec2(0);
+        if (!label.GetText().empty())
+            elements.emplace_back("the goal's words",
+                                  Rect::At(text.Min() - plate, text.Size() + 2.f * plate));
+    }
+    if (const SceneObject* widgets = Named("Widgets"))
+        for (const SceneObject* widget : widgets->Children())
+            if (IsSeen(*widget)) {
+                if (const Rect own = widget->Get<RectTransform>().ScreenBounds(); own.width > 0)
+                    elements.emplace_back(widget->Name(), own);
+                for (const SceneObject* part : widget->Children())
+                    if (IsSeen(*part))
+                        elements.emplace_back(widget->Name(), part->Get<RectTransform>().ScreenBounds());
+            }
     return elements;
 }
 
@@ -214,6 +283,87 @@ TEST_P(GoalInSightTest, OffersLeaveTheFuelLoopInSightFromEachOfItsStops) {
         EXPECT_THAT(covered, testing::IsEmpty()) << fmt::format("{}x{}", size.width, size.height);
         driver.reset();
     }
+}
+
+TEST_P(GoalInSightTest, NothingDrawnOverThePlayCoversTheGoalAroundTheFuelLoop) {
+    // From each stop of the fuel loop, with offers showing, the goal names in turn each place of the loop
+    // that the game points at. No button, badge or label over the play then covers the mark that the goal
+    // names, the character standing on it, or the arrow.
+    const App::PixelSize size = GetParam();
+    options.size = size;
+    std::set<std::string> covered;
+    // Where the tank's next level has just come on offer.
+    const std::vector<std::tuple<const char*, int, std::vector<const char*>>> maps{
+        {"inception", 5, {"gas-worker-2", "toilet-area-2", "toilet-room-3", "toilet-room-4"}},
+        {"second_map", 3, {"gas-worker-1"}},
+    };
+    for (const auto& [mapId, level, purchases] : maps) {
+        SCOPED_TRACE(mapId);
+        const TempDirectory save;
+        options.dataDirectory = save.Path();
+        Drive::WriteBoughtSave(options.dataDirectory, mapId, level, 100000);
+        Launch();
+        Play("wait 1");
+        for (const char* structureId : purchases)
+            Root::StructureUpgrades::ProductionStructuresManager::ChangeLevel(
+                structureId, 1, Root::Progress::MapsManager::CurrentMap());
+        // They may open the next level, whose pop-up is put away.
+        Play("wait 4");
+        if (Screen::FindPressPoint("hideButton"))
+            Play("press hideButton\nwait 1");
+        ASSERT_FALSE(Screen::FindPressPoint("hideButton"));
+        Root::Camera::CameraScheduler::Block("test");
+        Root::UnitsUpgrades::EntitiesTempBoostManager::AddBoost(Root::UnitsUpgrades::TempBoostType::Speed, 1,
+                                                                600);
+        Root::UI::AdNotificationsUIController::Instance().TryShowAdNotification({.ActiveTime = 600});
+        const std::vector<Drive::Mark> marks = Drive::SurveyMarks(Drive::Hidden::Include);
+        const auto& helper = *Scenes::FindFirst<Root::GasProduction::GasTankHelperController>();
+        std::vector<std::pair<std::string, Ref<SceneObject>>> goals{
+            {"the tanker", helper.gasTankerCarPoint->GetObject()},
+            {"the tank", helper.gasTankPoint->GetObject()},
+            {"the empty tank", helper.gasTank->arrowPosition},
+        };
+        const auto isOnTheLoop = [](const Drive::Mark& mark) {
+            return mark.kind == "tank" || mark.name == "tanker" || mark.name.starts_with("pump-1") ||
+                   mark.name.starts_with("pump-2") || mark.name.starts_with("gas-tank");
+        };
+        for (const auto* holder : Scenes::FindAll<Root::GasProduction::GasPumpHolderController>())
+            if (holder->GetObject().IsActive() && holder->defaultPosition)
+                if (const Drive::Mark* named = NamedMark(marks, holder->defaultPosition->Position());
+                    named && isOnTheLoop(*named))
+                    goals.emplace_back(named->name, holder->defaultPosition);
+        for (auto* point : Scenes::FindAll<Root::StructureUpgrades::BuyPointController>())
+            if (point->GetObject().IsActive() && point->ProductionStructureId().starts_with("gas-tank"))
+                goals.emplace_back("the tank's buy point", point->GetObject());
+        std::vector<std::pair<std::string, Vec2>> stops;
+        for (const Drive::Mark& mark : marks)
+            if (isOnTheLoop(mark) && mark.kind != "fuel hole")
+                stops.emplace_back(fmt::format("{} {}", mark.kind, mark.name), Drive::MiddleOf(mark.drawn));
+        ASSERT_EQ(stops.size(), 7u);
+        auto& player = *Scenes::FindFirst<Root::Character::Player>();
+        auto& guide = TargetDirectionUIController::Instance();
+        for (const auto& [standName, standAt] : stops) {
+            player.Get<RigidBody>().Teleport({standAt.x, 0, standAt.y});
+            Play("wait 1");
+            for (const auto& [goalName, target] : goals) {
+                if (!target->IsActive())
+                    continue;
+                guide.SetTranslatedTarget(*target, "test", "goals.trains.gas.fill-tanker", 1000);
+                Play("wait 1");
+                const Drive::Mark* named = NamedMark(marks, target->Position());
+                std::vector<Rect> goal = GoalOnScreen(named ? &named->drawn : nullptr);
+                if (named && Drive::DistanceOutside(named->drawn, OnGround(player.Position())) == 0)
+                    goal.push_back(ScreenBoundsOf(player.Get<Collider>()));
+                for (const auto& [element, bounds] : OverThePlay())
+                    if (std::ranges::any_of(goal, [&](const Rect& part) { return Covers(bounds, part); }))
+                        covered.insert(
+                            fmt::format("{}: {} covers {} from {}", mapId, element, goalName, standName));
+                guide.ClearTarget("test");
+            }
+        }
+        driver.reset();
+    }
+    EXPECT_THAT(covered, testing::IsEmpty()) << fmt::format("{}x{}", size.width, size.height);
 }
 
 // 9:16, 9:19.5 and 3:4.

@@ -16,6 +16,7 @@
 #include "Root/UI/AdNotificationsUIController.h"
 #include "Root/UI/GoalClearanceUIController.h"
 #include "Root/UI/InGameUIController.h"
+#include "Root/UI/SceneUI/SceneUIController.h"
 #include "Root/UI/StarsCounterUIController.h"
 #include "Root/UI/TempBoostsUIController.h"
 
@@ -33,6 +34,7 @@ void KeepClearOfTheGoal(SceneObject& mainUi) {
         clearance.elements.push_back({element.Get<RectTransform>(), away});
     };
     clearance.goalLabel = mainUi.FindInChildren<Root::Train::GoalLabelUIController>()->goalLabel;
+    clearance.worldLabels = mainUi.FindInChildren<SceneUI::SceneUIController>()->GetObject();
     const auto& hud = *mainUi.FindInChildren<InGameUIController>();
     for (const Ref<Button>& button :
          {hud.settingsButton, hud.compassButton, hud.upgradesButton, hud.dailyMissionsButton, hud.mapButton})

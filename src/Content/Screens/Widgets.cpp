@@ -4,6 +4,7 @@
 #include "Content/Screens/PopIn.h"
 #include "Root/Animations/MoveAnimationController.h"
 #include "Root/Train/GoalLabelUIController.h"
+#include "Root/UI/GiveWayToGoal.h"
 #include "Root/UI/SceneUI/ActionIndicatorUIController.h"
 #include "Root/UI/SceneUI/CounterTableUIController.h"
 #include "Root/UI/SceneUI/EmojiUIController.h"
@@ -70,6 +71,7 @@ void BuildActionIndicator(SceneObject& widget) {
 Template Sign(std::string name, std::string picture) {
     return {std::move(name), [picture = std::move(picture)](SceneObject& widget) {
                 widget.Add<SceneFollowUIController>();
+                widget.Add<Root::UI::GiveWayToGoal>();
                 AddIcon(AddBody(widget, {132, 132}), Filling(), picture);
             }};
 }
@@ -79,8 +81,13 @@ void BuildMaxLabel(SceneObject& widget) {
     constexpr float Height = 30;
     constexpr Vec2 Padding{22, 12};
     // It hangs over the character, who may stand at the screen's edge while the camera looks away.
-    widget.Add<SceneFollowUIController>().keepsWhole =
+    auto& follow = widget.Add<SceneFollowUIController>();
+    follow.keepsWhole =
         Rect::At(Vec2(-Size.x / 2, Height - Size.y / 2 - Padding.y), Size + Vec2(0, 2 * Padding.y));
+    // Clear of the top row and of the buttons' column at the right, which are drawn over it.
+    constexpr float TopRow = Theme::Margin + 16 + Theme::TouchSize, Column = Theme::Margin + Theme::TouchSize;
+    constexpr float Gap = 12;
+    follow.keepsOff = {.top = TopRow + Gap, .right = Column + Gap};
     Label& label = AddLabel(AddBody(widget, Size, Height), "Label", Filling(), Theme::Outlined(44), "MAX");
     label.plate = Label::Plate{Theme::Alert, Theme::Inked(Theme::Round), Padding};
 }
@@ -106,6 +113,7 @@ void BuildEmoji(SceneObject& widget) {
 void AddFuelGauge(SceneObject& parent) {
     Slider& bar = AddBar(parent, "FuelGauge", Sized(0, 62), Models::Palette::Green, Colors::White);
     auto& gauge = bar.GetObject().Add<FuelCounterUIController>();
+    bar.GetObject().Add<Root::UI::GiveWayToGoal>();
     gauge.fillBackground = bar.Get<Image>();
     gauge.countSlider = bar;
     gauge.countText = AddLabel(bar, "countText", Filling({22, 4, 10, 4}), Theme::Bold(46));

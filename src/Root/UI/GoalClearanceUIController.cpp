@@ -2,7 +2,10 @@
 
 #include "Engine/Core/Launch.h"
 #include "Engine/Graphics/Camera.h"
+#include "Engine/Physics/Collider.h"
 #include "Root/Camera/CameraManager.h"
+#include "Root/Character/Player.h"
+#include "Root/UI/GiveWayToGoal.h"
 #include "Root/UI/SceneUI/TargetDirectionUIController.h"
 #include "Root/UI/SlideRoom.h"
 
@@ -32,6 +35,28 @@ std::optional<Rect> SeenAround(Vec3 target, float radius) {
                 most = glm::max(most, Vec2(seen));
             }
     return Rect::At(least, most - least);
+}
+
+/// The box on the screen around a body of the world; none when part of it is behind the camera.
+std::optional<Rect> SeenAround(const Bounds& body) {
+    const Engine::Camera& camera = *Engine::Camera::Main();
+    Vec2 least(INFINITY), most(-INFINITY);
+    for (const float x : {body.min.x, body.max.x})
+        for (const float y : {body.min.y, body.max.y})
+            for (const float z : {body.min.z, body.max.z}) {
+                const Vec3 seen = camera.WorldToScreen(Vec3(x, y, z));
+                if (seen.z <= 0)
+                    return std::nullopt;
+                least = glm::min(least, Vec2(seen));
+                most = glm::max(most, Vec2(seen));
+            }
+    return Rect::At(least, most - least);
+}
+
+/// Whether the two share more than a pixel.
+bool Overlap(const Rect& a, const Rect& b) {
+    const Vec2 least = glm::max(a.Min(), b.Min()), most = glm::min(a.Max(), b.Max());
+    return most.x - least.x > 1 && most.y - least.y > 1;
 }
 
 /// Where an object of the canvas is at its full size, leaving out the springs and pulses of its own scale,
@@ -75,6 +100,8 @@ void GoalClearanceUIController::Start() {
         _moved.push_back(
             {.home = element.rect->AnchoredPosition(), .group = group ? *group : object.Add<CanvasGroup>()});
     }
+    if (goalLabel)
+        _words.home = goalLabel->GetObject().Parent()->Get<RectTransform>().AnchoredPosition();
     Camera::CameraManager::CameraUpdatePositionEvent().Add(this, &GoalClearanceUIController::Clear);
 }
 
@@ -97,11 +124,13 @@ std::vector<Rect> GoalClearanceUIController::GoalFootprint() const {
 
 void GoalClearanceUIController::Clear() {
     std::vector<Rect> goal = GoalFootprint();
+    for (Rect& part : goal)
+        part = Grown(part, Vec2(gap));
+    ClearWorldLabels(goal);
+    ClearWords(goal);
     const auto isAtHome = [](const Moved& moved) { return moved.shift == 0 && !moved.isHidden; };
     if (goal.empty() && std::ranges::all_of(_moved, isAtHome))
         return;
-    for (Rect& part : goal)
-        part = Grown(part, Vec2(gap));
     // Laying the elements out costs more than all the rest, and their places only change when offers come or
     // go. So they are measured now and then, and at once when one of them shows or goes, or gains or loses a
     // card or a badge, which may also move the others of its column: else the new card could show over the
@@ -243,6 +272,50 @@ void GoalClearanceUIController::Hide(Moved& moved, bool isHidden) const {
         moved.group->alpha = 0;
     else
         moved.group->Fade(1, fadeInSeconds);
+}
+
+void GoalClearanceUIController::ClearWorldLabels(const std::vector<Rect>& goal) const {
+    if (!worldLabels)
+        return;
+    for (GiveWayToGoal* label : worldLabels->FindAllInChildren<GiveWayToGoal>()) {
+        const std::optional<Rect> bounds = label->ScreenBounds();
+        label->SetGivingWay(
+            bounds && std::ranges::any_of(goal, [&](const Rect& part) { return Overlap(*bounds, part); }));
+    }
+}
+
+void GoalClearanceUIController::ClearWords(std::vector<Rect> goal) {
+    if (!goalLabel)
+        return;
+    const WrappedElement words{goalLabel->GetObject().Parent()->Get<RectTransform>(), {0, -1}};
+    if (goal.empty() || !goalLabel->GetObject().IsActive() || goalLabel->GetText().empty()) {
+        _words.clearSeconds = 0;
+        return Place(words, _words, 0);
+    }
+    // The words are read at the character, who may stand on the goal's mark: they keep off its head too.
+    if (!_playerBody)
+        if (const auto* player = Scenes::FindFirst<Character::Player>())
+            if (Collider* body = player->GetObject().Find<Collider>())
+                _playerBody = *body;
+    if (_playerBody)
+        if (const auto around = SeenAround(_playerBody->Bounds()))
+            goal.push_back(Grown(*around, Vec2(gap)));
+    const auto [text, scale] = FullSize(goalLabel->GetObject());
+    if (scale <= 0)
+        return;
+    _words.scale = scale;
+    const Vec2 plate = goalLabel->plate ? goalLabel->plate->padding * scale : Vec2(0);
+    Rect home = Grown(text, plate);
+    home.y += _words.shift;
+    // They slide down as far as the bottom of the screen, and only over the goal and the character: the
+    // buttons and badges keep to the edges and slide aside on their own.
+    const OnLine atHome(home, words.away);
+    SlideRoom room(0, home.y);
+    for (const Rect& part : goal)
+        if (const OnLine other(part, words.away); atHome.CanMeet(other))
+            room.Block(other.along0 - atHome.along1, other.along1 - atHome.along0);
+    if (room.Nearest(0))
+        Follow(words, _words, room);
 }
 
 } // namespace Root::UI

@@ -2,6 +2,7 @@
 
 #include "Engine/Canvas/CanvasGroup.h"
 #include "Engine/Canvas/Label.h"
+#include "Engine/Physics/Collider.h"
 #include "Root/Prelude.h"
 
 namespace Root::UI {
@@ -13,7 +14,8 @@ class SlideRoom;
 /// the goal free, staying whole on the screen and off the homes of the others and the goal's text; where
 /// there is no such place, it steps out of sight and takes no touches until there is one. It goes at once,
 /// and comes back after a moment: smoothly, or at once where the way back would cross the goal. The goal
-/// itself is never moved.
+/// itself is never moved. The goal's own words slide down off the goal and off the character, where there
+/// is room, and the labels that hang over the world fade while they would cover the goal.
 class GoalClearanceUIController : public Component {
 public:
     struct WrappedElement {
@@ -26,6 +28,9 @@ public:
     std::vector<WrappedElement> elements;
     /// The goal's text, which no element slides onto or across.
     Ref<Label> goalLabel;
+    /// What holds the labels that hang over the world; those of them that give way to the goal
+    /// (`GiveWayToGoal`) fade while they would cover it.
+    Ref<SceneObject> worldLabels;
     /// Half the side of the square of ground that the goal's mark takes around its target.
     float markRadius = 1.2f;
     /// Screen pixels kept free around the goal.
@@ -69,12 +74,18 @@ private:
     void Follow(const WrappedElement& element, Moved& moved, const SlideRoom& room);
     void Place(const WrappedElement& element, Moved& moved, float shift) const;
     void Hide(Moved& moved, bool isHidden) const;
+    /// Slides the goal's words down, off what they would cover of the goal and of the character.
+    void ClearWords(std::vector<Rect> goal);
+    void ClearWorldLabels(const std::vector<Rect>& goal) const;
 
     std::vector<Moved> _moved;
     double _measuredAt = -INFINITY;
     /// None while the goal says nothing.
     std::optional<Rect> _text;
     double _textMeasuredAt = -INFINITY;
+    /// The goal's words, which slide along (0, -1).
+    Moved _words;
+    Ref<Collider> _playerBody;
 };
 
 } // namespace Root::UI

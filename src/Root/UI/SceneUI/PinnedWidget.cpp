@@ -48,10 +48,12 @@ void PinnedWidget::Follow() {
         return;
     auto& rect = Get<RectTransform>();
     const Vec2 point = rect.ScreenPosition();
-    const Rect screen = ScreenRect();
-    if (!screen.Contains(point))
+    if (!ScreenRect().Contains(point))
         return;
     const float scale = Placement::Of(GetObject()).toScreen.Scale();
+    const Rect screen =
+        Insets{keepsOff.left * scale, keepsOff.top * scale, keepsOff.right * scale, keepsOff.bottom * scale}
+            .Inside(ScreenRect());
     const Vec2 least = point + keepsWhole->Min() * scale, most = point + keepsWhole->Max() * scale;
     rect.SetScreenPosition(point + Vec2(IntoRange(least.x, most.x, screen.x, screen.Max().x),
                                         IntoRange(least.y, most.y, screen.y, screen.Max().y)));

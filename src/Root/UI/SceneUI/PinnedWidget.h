@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Canvas/RectTransform.h"
 #include "Root/Prelude.h"
 
 #include <optional>
@@ -17,6 +18,9 @@ public:
     /// must to stay whole on the screen while its point is seen there: a badge over the character then stays
     /// readable when the camera looks elsewhere and the character stands at the edge.
     std::optional<Rect> keepsWhole;
+    /// Canvas units along the screen's edges that it keeps off as well while it keeps whole: where the
+    /// buttons are, which would hide it.
+    Insets keepsOff;
 
     /// From now on it is placed after every update of the camera.
     void Init(SceneObject& target);

@@ -13,7 +13,14 @@ using WidgetsTest = StationTest;
 
 namespace {
 const Vec3 BehindTheCamera{0, 0, -80};
+
+const RectTransform& Named(std::string_view name) {
+    for (const RectTransform* rect : Scenes::FindAll<RectTransform>())
+        if (rect->GetObject().Name() == name)
+            return *rect;
+    throw std::runtime_error(std::string("there is no ") + std::string(name));
 }
+} // namespace
 
 TEST_F(WidgetsTest, AWidgetFollowsItsTargetAndGoesWithItEvenWhileHidden) {
     SceneObject& target = Spawn({2, 1, 3});
@@ -39,8 +46,9 @@ TEST_F(WidgetsTest, TheMaxLabelStaysWholeOnTheScreenOverAPointAtItsEdge) {
     const auto& body = label->FindInChildren<Label>()->GetObject().Parent()->Get<RectTransform>();
     const Camera& camera = *Camera::Main();
     const Vec2 screen = ScreenSize();
-    for (const Vec2& point : {screen / 2.f, Vec2(2, screen.y / 2), Vec2(screen.x - 2, screen.y / 2),
-                              Vec2(screen.x / 2, screen.y - 2), Vec2(3, 3)}) {
+    for (const Vec2& point :
+         {screen / 2.f, Vec2(2, screen.y / 2), Vec2(screen.x - 2, screen.y / 2),
+          Vec2(screen.x / 2, screen.y - 2), Vec2(3, 3), screen - 3.f, Vec2(screen.x - 3, screen.y * 0.7f)}) {
         target.SetPosition(camera.ScreenToWorld({point, 20}));
         Wait(0.5);
         const Rect bounds = body.ScreenBounds();
@@ -48,8 +56,22 @@ TEST_F(WidgetsTest, TheMaxLabelStaysWholeOnTheScreenOverAPointAtItsEdge) {
         EXPECT_GE(bounds.y, 0) << point.x << ", " << point.y;
         EXPECT_LE(bounds.Max().x, screen.x) << point.x << ", " << point.y;
         EXPECT_LE(bounds.Max().y, screen.y) << point.x << ", " << point.y;
+        // The buttons and the top row, which are drawn over it, leave it in sight.
+        std::vector<const SceneObject*> over{&Named("Wallet").GetObject(), &Named("Stars").GetObject()};
+        for (const SceneObject* button : Named("Buttons").GetObject().Children())
+            if (button->IsActive())
+                over.push_back(button);
+        ASSERT_GE(over.size(), 4u);
+        for (const SceneObject* element : over) {
+            const std::string& name = element->Name();
+            const Rect button = element->Get<RectTransform>().ScreenBounds();
+            const Vec2 least = glm::max(bounds.Min(), button.Min()),
+                       most = glm::min(bounds.Max(), button.Max());
+            EXPECT_FALSE(most.x > least.x && most.y > least.y)
+                << name << " at " << point.x << ", " << point.y;
+        }
         // It stays by its point, and right over it where there is room.
-        EXPECT_LT(Distance(bounds.Center(), point), bounds.width) << point.x << ", " << point.y;
+        EXPECT_LT(Distance(bounds.Center(), point), 2 * bounds.width) << point.x << ", " << point.y;
         if (point == screen / 2.f)
             EXPECT_LT(Distance(label->Get<RectTransform>().ScreenPosition(), point), 0.1);
     }

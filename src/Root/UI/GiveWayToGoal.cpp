@@ -1,0 +1,33 @@
+#include "Root/UI/GiveWayToGoal.h"
+
+#include "Engine/Canvas/RectTransform.h"
+
+namespace Root::UI {
+
+void GiveWayToGoal::Awake() {
+    CanvasGroup* group = GetObject().Find<CanvasGroup>();
+    _group = group ? *group : GetObject().Add<CanvasGroup>();
+}
+
+std::optional<Rect> GiveWayToGoal::ScreenBounds() const {
+    Vec2 least(INFINITY), most(-INFINITY);
+    for (const RectTransform* part : GetObject().FindAllInChildren<RectTransform>()) {
+        const Rect bounds = part->ScreenBounds();
+        if (bounds.width <= 0 || bounds.height <= 0)
+            continue;
+        least = glm::min(least, bounds.Min());
+        most = glm::max(most, bounds.Max());
+    }
+    if (least.x > most.x)
+        return std::nullopt;
+    return Rect::At(least, most - least);
+}
+
+void GiveWayToGoal::SetGivingWay(bool isGivingWay) {
+    if (std::exchange(_isGivingWay, isGivingWay) == isGivingWay || !_group)
+        return;
+    Tweens::Kill(*_group);
+    _group->Fade(isGivingWay ? 0.f : 1.f, fadeSeconds);
+}
+
+} // namespace Root::UI

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Engine/Canvas/CanvasGroup.h"
+#include "Root/Prelude.h"
+
+namespace Root::UI {
+
+/// Marks a label that hangs over the world as one that fades while it would cover the goal: the goal's mark
+/// and the arrow matter more than what the label says about the place beneath it.
+class GiveWayToGoal : public Component {
+public:
+    /// Seconds that it takes to fade either way.
+    float fadeSeconds = 0.15f;
+
+    /// Where it is drawn, in screen pixels: all that it shows of itself and what is below it. None when it
+    /// shows nothing.
+    std::optional<Rect> ScreenBounds() const;
+    /// Fades it out, or back in.
+    void SetGivingWay(bool isGivingWay);
+
+private:
+    void Awake() override;
+
+    Ref<CanvasGroup> _group;
+    bool _isGivingWay = false;
+};
+
+} // namespace Root::UI
