@@ -11,9 +11,14 @@ void CarMovementController::Start() {
 }
 
 void CarMovementController::Update() {
+    // A car sent on its way while someone stood before it, as one that was filled does, would otherwise drive
+    // into them: it is held for as long as its last look found the way blocked.
+    if (_hasLooked && !_canGo)
+        _agent->canMove = false;
     if (!_timeLeftSinceLastRaycast.Tick(delayBetweenRaycast))
         return;
     const bool canGo = LookAhead();
+    _hasLooked = true;
     if (canGo == _canGo)
         return;
     _canGo = canGo;

@@ -30,6 +30,7 @@ private:
 
     Timer _timeLeftSinceLastRaycast;
     bool _canGo = false;
+    bool _hasLooked = false;
     Ref<PathAgent> _agent;
     std::vector<Ref<SceneObject>> _carsAhead;
 };

@@ -48,6 +48,20 @@ TEST_F(CarMovementControllerTest, ACarWaitsForThePlayerAndLogsOnlyTheChanges) {
     EXPECT_EQ(log.Count("Change move state, new state: False"), 1);
 }
 
+TEST_F(CarMovementControllerTest, ACarSentOnWhileThePlayerStandsAheadWaitsForThePlayer) {
+    LaneAgent& car = *CarsOn({{{0, 0}, {0, 40}}})[0];
+    SceneObject& player = Spawn({0, 0, 12}).SetTag(Root::Tags::Player);
+    player.Add<Collider>();
+    Wait(6);
+    const float stoppedAt = car.Position().z;
+    // As a car does that was filled with the player before it, and is then sent to the exit.
+    car.canMove = true;
+    Wait(2);
+    EXPECT_NEAR(car.Position().z, stoppedAt, 0.05);
+    player.SetPosition({3, 0, 12});
+    EXPECT_TRUE(Eventually([&] { return car.ReachedEndOfPath(); }));
+}
+
 TEST_F(CarMovementControllerTest, OfCarsThatWaitForEachOtherInARingTheOldestGoes) {
     for (const int count : {2, 3, 4, 5}) {
         Restart();
