@@ -1,6 +1,7 @@
 #include "Engine/Canvas/CanvasGroup.h"
 #include "Engine/Graphics/Camera.h"
 #include "Root/UI/GoalClearanceUIController.h"
+#include "Root/UI/SceneUI/SceneUIController.h"
 #include "Root/UI/SceneUI/TargetDirectionUIController.h"
 #include "Support/StationTest.h"
 
@@ -143,6 +144,47 @@ TEST_P(GoalClearanceTest, AButtonWithNoRoomStepsOutOfSightUntilTheGoalHasGone) {
     EXPECT_TRUE(IsSeen(button));
     EXPECT_TRUE(button.GetObject().Get<CanvasGroup>().takesPresses);
     EXPECT_EQ(button.ScreenBounds(), home);
+}
+
+TEST_P(GoalClearanceTest, TheGoalsWordsSlideOffItsMarkAndGoHomeWhenItGoes) {
+    const RectTransform& words = Named("Goal");
+    const Rect home = words.ScreenBounds();
+    for (const bool isCleared : {false, true}) {
+        PutGoalUnder(home.Center());
+        Wait(1);
+        for (const Rect& part : clearance->GoalFootprint())
+            EXPECT_FALSE(Overlap(words.ScreenBounds(), part)) << isCleared;
+        EXPECT_LT(words.ScreenBounds().y, home.y);
+        if (isCleared)
+            SceneUI::TargetDirectionUIController::Instance().ClearTarget("test");
+        else
+            PutGoalUnder(ScreenSize() * Vec2(0.5f, 0.2f));
+        Wait(2);
+        EXPECT_EQ(words.ScreenBounds(), home) << isCleared;
+        if (isCleared)
+            SceneUI::TargetDirectionUIController::Instance().SetTarget(*goal, "test", "Go there", 1000);
+    }
+}
+
+TEST_P(GoalClearanceTest, ASignOverTheGoalFadesAndComesBackWhenTheGoalHasGone) {
+    PutGoalUnder(ScreenSize() * 0.5f);
+    SceneObject& sign = SceneUI::SceneUIController::Instance().CreateNoFuelIndicator(Spawn(goal->Position()));
+    const auto& group = sign.Get<CanvasGroup>();
+    Wait(1);
+    EXPECT_EQ(group.alpha, 0);
+    // Hidden while it gives way, it is seen again when it next shows away from the goal.
+    sign.SetActive(false);
+    PutGoalUnder(ScreenSize() * Vec2(0.5f, 0.2f));
+    Wait(1);
+    sign.SetActive(true);
+    Wait(1);
+    EXPECT_EQ(group.alpha, 1);
+    PutGoalUnder(ScreenSize() * 0.5f);
+    Wait(1);
+    EXPECT_EQ(group.alpha, 0);
+    SceneUI::TargetDirectionUIController::Instance().ClearTarget("test");
+    Wait(1);
+    EXPECT_EQ(group.alpha, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, GoalClearanceTest,
