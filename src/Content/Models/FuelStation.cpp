@@ -75,12 +75,15 @@ Shape TankDrums(int level, Color band) {
     return Silo(band).Scaled({0.88f, 1, 0.88f}).At(0.98f, 0, 0.5f).Mirrored();
 }
 
+/// Towards the slab's east end, between two bollards at its corners.
 Shape TankInlet() {
+    const float x = TankNozzlePoint.x;
     const Shape valve = Lathe(Red, 8, {{0.2f, 0}, {0.2f, 0.06f}, {0.11f, 0.06f}, {0.11f, 0}});
     return {
-        Tube({{0, 0.5f, 0.3f}, {0, 0.5f, -1.2f}}, 0.13f, Steel), valve.At(0, 0.63f, -0.85f),
+        Tube({{0.9f, 0.5f, 0.3f}, {x, 0.5f, -0.2f}, {x, 0.5f, -1.2f}}, 0.13f, Steel),
+        valve.At(x, 0.63f, -0.85f),
         Lathe(Green, 8, {{0.22f, 0}, {0.22f, 0.5f}, {0.36f, 0.7f}, {0.27f, 0.7f, White}, {0.2f, 0.6f, Ink}})
-            .At(0, 0, -1.28f),
+            .At(x, 0, -1.28f),
         Lathe(Yellow, 6, {{0.11f, 0}, {0.11f, 0.3f}, {0.11f, 0.45f, Ink}, {0.11f, 0.6f, Yellow}})
             .At(1.7f, 0, -1.3f)
             .Mirrored()};

@@ -35,8 +35,8 @@ inline const Vec3 NozzleHosePoint{0, -0.07f, -0.3f};
 
 /// The station's tank at level 1, 2 or 3, on a slab of 4 x 3.2: one drum, two, or two silos.
 MeshPtr StationTank(Setting setting, int level);
-/// Where a nozzle sits in the tank's inlet, and its Euler angles there.
-inline const Vec3 TankNozzlePoint{0, 1.12f, -1.78f};
+/// Where a nozzle sits in the tank's inlet, towards the slab's east end, and its Euler angles there.
+inline const Vec3 TankNozzlePoint{1.3f, 1.12f, -1.78f};
 inline const Vec3 TankNozzleAngles{25, 0, 0};
 inline const Vec3 TankTopPoint{0, 3, 0};
 

@@ -30,8 +30,12 @@ const Vec3 SalePlace{3.1f, 0, 2.95f};
 /// fuel hole's reach ends: so it lies beside the car, where the hole serves whoever takes it.
 const Vec3 PileBetweenPads{0, 0, 2.55f};
 const Vec3 PileBelowPads{0, 0, 1.45f};
-/// From the tank.
-const Vec3 InletPlace{0, 0, -2.4f};
+/// From the tank: before the inlet, out where the way from the tanker passes the slab's east end and that to
+/// the first pump its island's. Before the slab's middle, one who walks at it from the tanker runs into the
+/// slab's side and slides slowly along it.
+const Vec3 InletPlace{1.3f, 0, -2.8f};
+/// The tank's slab reaches so far south.
+constexpr float SlabFront = -1.6f;
 /// North of the tank, off the ways between the start, the tanker, the pumps and the tank's stand.
 const Vec3 TankBuyPlace{0, 0, 3.4f};
 /// Small enough to leave a gap between it and the tank.
@@ -101,8 +105,9 @@ GasTankController& AddTankBody(Structure& structure, Setting setting) {
     Models::AddModel(structure.Area(3), Models::StationTank(setting, 3));
 
     // Over the stand before the inlet, also while it swells, and up to the tank.
-    SceneObject& inlet = AddTrigger(body.AddChild("Tank"), {1.4f, 1.4f + StandFront},
-                                    InletPlace + Vec3(0, 0, 0.1f - StandFront / 2));
+    const float south = InletPlace.z - 0.6f - StandFront;
+    SceneObject& inlet = AddTrigger(body.AddChild("Tank"), {1.4f, SlabFront - south},
+                                    {InletPlace.x, 0, (SlabFront + south) / 2});
     auto& tank = inlet.Add<GasTankController>();
     tank.nozzlePosition = inlet.AddChild("NozzlePoint", Models::TankNozzlePoint, Models::TankNozzleAngles);
     tank.arrowPosition = inlet.AddChild("ArrowPoint", InletPlace);

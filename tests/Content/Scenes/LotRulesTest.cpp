@@ -214,10 +214,22 @@ protected:
     /// as long as the walk could take; one who `looksAgain` aims right at it once the character stands still.
     /// Whether its body came into the trigger; where it was caught, if not.
     bool WalksInto(const Drive::Mark& mark, Vec2 start, float error, bool looksAgain = false) {
+        const double walk = 2 * Distance(start, Drive::MiddleOf(mark.drawn)) / player->Stats().Speed + 1;
+        return WalksInto(mark, start, error, looksAgain, walk);
+    }
+
+    /// Whether the character walks into the mark's trigger as above, within no longer than the seconds that
+    /// a walk as far as the mark's middle takes unhindered, along the curve that the aim off to one side
+    /// makes, and a few steps more: a slide along a wall on the way takes longer.
+    bool WalksIntoUnhindered(const Drive::Mark& mark, Vec2 start, float error) {
+        const double curve = Distance(start, Drive::MiddleOf(mark.drawn)) / std::cos(glm::radians(error));
+        return WalksInto(mark, start, error, false, (curve + 0.6) / player->Stats().Speed);
+    }
+
+    bool WalksInto(const Drive::Mark& mark, Vec2 start, float error, bool looksAgain, double walk) {
         const Drive::Lot lot = *Drive::Lot::Survey();
         Drive::Finger finger(*driver);
         const Vec2 middle = Drive::MiddleOf(mark.drawn);
-        const double walk = 2 * Distance(start, middle) / player->Stats().Speed + 1;
         double end = 0;
         Quat turn;
         Vec2 lastPlace;
@@ -333,6 +345,10 @@ protected:
     }
 
     static Vec2 Along(float angle) { return {std::cos(angle), std::sin(angle)}; }
+
+    static Vec2 NearestCornerOf(const Drive::Outline& outline, Vec2 place) {
+        return *std::ranges::min_element(outline, {}, [&](Vec2 corner) { return Distance(corner, place); });
+    }
 
     /// Places among the solids near the area where the character, pushed into them, stays whatever way round
     /// the push it drags, short of every mark's trigger. Against one face only a push straight at it is
@@ -801,6 +817,17 @@ TEST_P(LotRulesTest, TheFuelLoopIsWalkedStraightFromMarkToMarkAtEveryLevel) {
         if (tanker && tank)
             for (const float aim : {-Error, 0.f, Error})
                 EXPECT_TRUE(WalksInto(*tank, Drive::MiddleOf(tanker->drawn), aim)) << "to the tank " << aim;
+        // Once the nozzle is taken, the tank's stand is walked at in one drag, from the middle of the
+        // tanker's stand or from where its trigger meets one who comes from the start, with the thumb as far
+        // off as a glance at the screen puts it. Nothing on the way slows the character down.
+        if (tanker && tank) {
+            const Vec2 corner = NearestCornerOf(tanker->trigger, OnGround(plan.playerStart));
+            for (const Vec2& from : {Drive::MiddleOf(tanker->drawn), corner})
+                for (const float aim : {-25.f, -12.f, 0.f, 12.f, 25.f})
+                    EXPECT_TRUE(WalksIntoUnhindered(*tank, from, aim))
+                        << "caught at " << caughtAt.x << ", " << caughtAt.y << " on the way to the tank from "
+                        << from.x << ", " << from.y << " aimed " << aim;
+        }
         if (tank && holder)
             for (const float aim : {-Error, 0.f, Error})
                 EXPECT_TRUE(WalksInto(*holder, Drive::MiddleOf(tank->drawn), aim)) << "to the pump " << aim;
