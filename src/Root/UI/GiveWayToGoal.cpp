@@ -10,8 +10,13 @@ void GiveWayToGoal::Awake() {
 }
 
 std::optional<Rect> GiveWayToGoal::ScreenBounds() const {
+    if (_parts.empty())
+        for (RectTransform* part : GetObject().FindAllInChildren<RectTransform>(Inactive::Include))
+            _parts.emplace_back(part);
     Vec2 least(INFINITY), most(-INFINITY);
-    for (const RectTransform* part : GetObject().FindAllInChildren<RectTransform>()) {
+    for (const Ref<RectTransform>& part : _parts) {
+        if (!part || !part->GetObject().IsActive())
+            continue;
         const Rect bounds = part->ScreenBounds();
         if (bounds.width <= 0 || bounds.height <= 0)
             continue;

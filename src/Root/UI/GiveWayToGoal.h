@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Canvas/CanvasGroup.h"
+#include "Engine/Canvas/RectTransform.h"
 #include "Root/Prelude.h"
 
 namespace Root::UI {
@@ -17,11 +18,14 @@ public:
     std::optional<Rect> ScreenBounds() const;
     /// Fades it out, or back in.
     void SetGivingWay(bool isGivingWay);
+    bool IsGivingWay() const { return _isGivingWay; }
 
 private:
     void Awake() override;
 
     Ref<CanvasGroup> _group;
+    /// All that it is drawn with, found once: it is built whole before it first shows.
+    mutable std::vector<Ref<RectTransform>> _parts;
     bool _isGivingWay = false;
 };
 

@@ -274,13 +274,26 @@ void GoalClearanceUIController::Hide(Moved& moved, bool isHidden) const {
         moved.group->Fade(1, fadeInSeconds);
 }
 
-void GoalClearanceUIController::ClearWorldLabels(const std::vector<Rect>& goal) const {
-    if (!worldLabels)
+void GoalClearanceUIController::ClearWorldLabels(const std::vector<Rect>& goal) {
+    if (!worldLabels || (goal.empty() && !_isAnyLabelGivingWay))
         return;
-    for (GiveWayToGoal* label : worldLabels->FindAllInChildren<GiveWayToGoal>()) {
+    // Finding and measuring them walks every widget over the world, so it is done now and then: as they
+    // take longer than that to fade, one gives way about as soon as it would cover the goal.
+    if (Clock::Time() - _labelsCheckedAt < MeasureSeconds)
+        return;
+    _labelsCheckedAt = Clock::Time();
+    _isAnyLabelGivingWay = false;
+    for (GiveWayToGoal* label : worldLabels->FindAllInChildren<GiveWayToGoal>(Inactive::Include)) {
+        // One put away while it gave way is still faded when it shows again, so it is watched until then.
+        if (!label->GetObject().IsActive()) {
+            _isAnyLabelGivingWay |= label->IsGivingWay();
+            continue;
+        }
         const std::optional<Rect> bounds = label->ScreenBounds();
-        label->SetGivingWay(
-            bounds && std::ranges::any_of(goal, [&](const Rect& part) { return Overlap(*bounds, part); }));
+        const bool givesWay =
+            bounds && std::ranges::any_of(goal, [&](const Rect& part) { return Overlap(*bounds, part); });
+        label->SetGivingWay(givesWay);
+        _isAnyLabelGivingWay |= givesWay;
     }
 }
 

@@ -76,7 +76,7 @@ private:
     void Hide(Moved& moved, bool isHidden) const;
     /// Slides the goal's words down, off what they would cover of the goal and of the character.
     void ClearWords(std::vector<Rect> goal);
-    void ClearWorldLabels(const std::vector<Rect>& goal) const;
+    void ClearWorldLabels(const std::vector<Rect>& goal);
 
     std::vector<Moved> _moved;
     double _measuredAt = -INFINITY;
@@ -86,6 +86,8 @@ private:
     /// The goal's words, which slide along (0, -1).
     Moved _words;
     Ref<Collider> _playerBody;
+    double _labelsCheckedAt = -INFINITY;
+    bool _isAnyLabelGivingWay = false;
 };
 
 } // namespace Root::UI
