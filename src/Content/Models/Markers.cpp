@@ -63,9 +63,10 @@ MeshPtr CornerMarks() {
 }
 
 MeshPtr HolderPad() {
+    // Shallow, so that it lies wholly near the island, where the holder's trigger is.
     return Once([] {
-        return (Panel(0.7f, 0.5f, Plain.Darker(0.25f), 0.12f) +
-                Border(Rectangle(0.7f, 0.5f, 0.12f), 0.06f, Plain).At(0, 0, -0.003f))
+        return (Panel(0.7f, 0.3f, Plain.Darker(0.25f), 0.12f) +
+                Border(Rectangle(0.7f, 0.3f, 0.12f), 0.06f, Plain).At(0, 0, -0.003f))
             .Laid()
             .Up(MarkHeight - Lift);
     });

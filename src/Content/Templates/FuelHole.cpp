@@ -10,10 +10,12 @@ using Root::GasProduction::CarFuellerController;
 
 namespace {
 
-/// How far the trigger reaches out from the car's side, and into the car. Out there, it ends so near the
-/// triggers of the pump's holders that a person cannot stop between the two, yet a body in it stays clear of
-/// them. Inside, it takes in the point that the arrows show.
-constexpr float TriggerOut = 0.59f;
+/// How far the trigger reaches out from the car's side, and into the car. The camera looks over the car at
+/// the hole, and its roof hides more than a unit of ground on that side: one who walks from the pump at the
+/// car stops where their feet meet its drawn top, and the trigger meets them there. Out there, it ends so
+/// near the triggers of the pump's holders that a person cannot stop between the two, yet a body in it stays
+/// clear of them. Inside, it takes in the point that the arrows show.
+constexpr float TriggerOut = 0.97f;
 constexpr float TriggerIn = 0.6f;
 /// How far it reaches past either end of the car, so that a person pressed against a corner on that side,
 /// from the end or from the side, is inside.

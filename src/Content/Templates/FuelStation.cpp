@@ -26,8 +26,8 @@ const Vec3 SalePlace{3.1f, 0, 2.95f};
 /// The pump's money lies before the middle of its island, where it is taken from every pad without a step
 /// towards another: between two pads, level with them, and below the middle one of three. Anywhere along the
 /// island's front beyond a pad, it would be reached from the other pads over that pad. Below three pads it
-/// lies so far south that a body anywhere on it is clear of the holders' triggers, which begin where the
-/// fuel hole's reach ends: so it lies beside the car, where the hole serves whoever takes it.
+/// lies so far south that a body anywhere on it is clear of the holders' triggers: so it lies beside the car,
+/// where the hole serves whoever takes it.
 const Vec3 PileBetweenPads{0, 0, 2.55f};
 const Vec3 PileBelowPads{0, 0, 1.45f};
 /// From the tank: before the inlet, out where the way from the tanker passes the slab's east end and that to
@@ -47,12 +47,15 @@ const Vec3 TankerHolderPlace{-0.8f, 0, -1.55f};
 /// short of it; the trigger meets them there. Nothing else is served that near.
 constexpr float TankerHolderFront = 2.7f;
 
-/// Where a pump holder's trigger begins, in front of the island, on the car's side. Seen from the camera, a
-/// person's body covers the pad before them while their feet are still a step short of it; the trigger meets
-/// them there, and still ends before the fuel hole's.
-constexpr float HolderFront = -1.28f;
-/// Where each holder's pad lies, all in one row, whether the holder stands forward or not.
-constexpr float PadRow = -0.85f;
+/// Where a pump holder's trigger begins, in front of the island, on the car's side. It lies so near the
+/// island that one who walks along the middle of the ground between the island and a waiting car meets none;
+/// yet, seen from the camera, a person's body covers the pad before them while their feet are still a step
+/// short of it, and the trigger meets them there. The fuel hole's trigger reaches out to a body's breadth
+/// short of it.
+constexpr float HolderFront = -0.91f;
+/// Where each holder's pad lies, all in one row against the island, whether the holder stands forward or
+/// not.
+constexpr float PadRow = -0.74f;
 /// The width of a holder's trigger. It is narrower than the pad, so that a body anywhere on the pad meets it
 /// and one that walks towards the pump's money between two pads, or stands anywhere on the money's pad, does
 /// not.

@@ -931,8 +931,10 @@ TEST_P(LotRulesTest, BetweenAWaitingCarAndItsPumpAStepMeetsOnlyWhatItIsAimedAt) 
     // A person walks from the badge over the car to a holder's pad and back again, right at it or a little
     // off, and meets no other holder on the way, unless they walk over its pad. Straight from the pad to the
     // car, they come to the fuel hole as they leave the holder, with no place between where they would stand
-    // served by neither.
+    // served by neither, and they are served where the car seems to stop them. Along the ground between the
+    // island and the car they meet no holder.
     constexpr float Error = 12;
+    constexpr float ShortOfTheCar = 1.25f;
     BuyAll();
     const float reach = Drive::PlayerReach();
     for (const auto& task : BringCarsToPumps()) {
@@ -940,6 +942,15 @@ TEST_P(LotRulesTest, BetweenAWaitingCarAndItsPumpAStepMeetsOnlyWhatItIsAimedAt) 
         SCOPED_TRACE(fmt::format("pump {}", pump.number));
         const auto hole = MarkNamed("fuel hole", fmt::format("pump-{}", pump.number));
         ASSERT_TRUE(hole);
+        // The middle of the car's pump side, the way out from it towards the island, and how far the island
+        // stands off it.
+        const Vec2 side = OnGround(pump.carPosition->ToWorld(Vec3(-Content::Models::CarSize.x / 2, 0, 0)));
+        const Vec2 outward = Normalized(OnGround(pump.carPosition->Rotation() * Vec3(-1, 0, 0)));
+        const Drive::Outline island = Drive::FootprintOf(pump.template Get<Collider>());
+        float gap = 0;
+        while (Drive::DistanceOutside(island, side + outward * gap) > 0 && gap < 5)
+            gap += 0.01f;
+        ASSERT_LT(gap, 5) << "the island does not stand before the car's side";
         for (std::size_t i = 0; i < pump.nozzleHolders.size(); ++i) {
             SCOPED_TRACE(fmt::format("nozzle {}", i + 1));
             const auto pad = MarkNamed("holder", fmt::format("pump-{} nozzle {}", pump.number, i + 1));
@@ -982,7 +993,27 @@ TEST_P(LotRulesTest, BetweenAWaitingCarAndItsPumpAStepMeetsOnlyWhatItIsAimedAt) 
                 longest = std::max(longest, unserved);
             }
             EXPECT_LE(longest, 0.1f) << "a strip between the pad and the car is served by neither";
+
+            // The camera looks over the car at the pump, and its roof hides more than a unit of ground on
+            // this side: one who carries the nozzle from the pad at the car stops where their feet meet its
+            // drawn top, and the fuel hole takes the nozzle there, whether they walk straight out from the
+            // island or at the car's middle.
+            for (const Vec2& way : {-outward, towardsCar}) {
+                const float out = glm::dot(padMiddle - side, outward);
+                const Vec2 stop = padMiddle + way * ((out - ShortOfTheCar) / glm::dot(-way, outward));
+                EXPECT_LT(Drive::DistanceOutside(hole->trigger, stop), reach)
+                    << "stopped short of the car at " << stop.x << ", " << stop.y;
+            }
         }
+
+        // With empty hands, one who walks along the middle of the ground between the island and the car,
+        // past either end of both, takes no nozzle.
+        const float middle = gap / 2;
+        const Vec2 along{outward.y, -outward.x};
+        const Vec2 fromEnd = side + outward * middle - along * 3.f,
+                   toEnd = side + outward * middle + along * 3.f;
+        EXPECT_THAT(HoldersTouched(AtHeight(fromEnd), AtHeight(toEnd)), testing::IsEmpty())
+            << "between the island and the car, " << middle << " out from the car";
 
         // A body pressed against the car at either corner of its pump side, from the end round to the side.
         for (const float end : {-1.f, 1.f})
