@@ -34,8 +34,8 @@ const Vec3 PileBelowPads{0, 0, 1.45f};
 /// the first pump its island's. Before the slab's middle, one who walks at it from the tanker runs into the
 /// slab's side and slides slowly along it.
 const Vec3 InletPlace{1.3f, 0, -2.8f};
-/// The tank's slab reaches so far south.
-constexpr float SlabFront = -1.6f;
+/// The tank's slab, which the tank's models stand on.
+constexpr Vec3 SlabSize{4, 2, 3.2f};
 /// North of the tank, off the ways between the start, the tanker, the pumps and the tank's stand.
 const Vec3 TankBuyPlace{0, 0, 3.4f};
 /// Small enough to leave a gap between it and the tank.
@@ -102,15 +102,16 @@ void AddHolders(GasPumpController& pump, const std::vector<Models::Fuel>& fuels)
 }
 
 GasTankController& AddTankBody(Structure& structure, Setting setting) {
-    SceneObject& body = AddSolid(structure.Area(), {4, 2, 3.2f});
+    SceneObject& body = AddSolid(structure.Area(), SlabSize);
     Models::AddModel(structure.AreaOnlyAt(1), Models::StationTank(setting, 1));
     Models::AddModel(structure.AreaOnlyAt(2), Models::StationTank(setting, 2));
     Models::AddModel(structure.Area(3), Models::StationTank(setting, 3));
 
     // Over the stand before the inlet, also while it swells, and up to the tank.
     const float south = InletPlace.z - 0.6f - StandFront;
-    SceneObject& inlet = AddTrigger(body.AddChild("Tank"), {1.4f, SlabFront - south},
-                                    {InletPlace.x, 0, (SlabFront + south) / 2});
+    const float front = -SlabSize.z / 2;
+    SceneObject& inlet =
+        AddTrigger(body.AddChild("Tank"), {1.4f, front - south}, {InletPlace.x, 0, (front + south) / 2});
     auto& tank = inlet.Add<GasTankController>();
     tank.nozzlePosition = inlet.AddChild("NozzlePoint", Models::TankNozzlePoint, Models::TankNozzleAngles);
     tank.arrowPosition = inlet.AddChild("ArrowPoint", InletPlace);
@@ -150,7 +151,7 @@ Tank AddTank(SceneObject& parent, Vec3 tankPosition, Vec3 tankerPosition, Settin
     Structure structure(parent, "gas-tank-1", setting, tankPosition);
     structure.SoldAt(TankBuyPlace).UpgradedAt(TankBuyPlace);
     SceneObject& site = structure.AreaOnlyAt(0);
-    PegOut(site, {4, 3.2f}, setting);
+    PegOut(site, {SlabSize.x, SlabSize.z}, setting);
     AddProp(site, Models::WrappedFitting(), {}, 10);
     GasTankController& tank = AddTankBody(structure, setting);
 
