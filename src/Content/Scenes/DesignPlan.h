@@ -17,7 +17,7 @@ inline const Vec2 ShopSouthEast{SitePlan::PavementWest, 18.5f};
 /// hired: on the pavement across the aisle, where no car that turns into a bay looks, and clear of the ad
 /// islands, the benches and the upgrades room's door.
 inline const Templates::WorkerPlaces GasWorkerPosts[] = {{{-3.8f, 0, -3.1f}, {-11, 0, -6.6f}},
-                                                         {{-3.8f, 0, -9.1f}, {-11, 0, -9.6f}},
+                                                         {{-3.8f, 0, -9.1f}, {-11, 0, -9.5f}},
                                                          {{-3.8f, 0, -21.1f}, {-10.9f, 0, -17.5f}}};
 
 /// Free ground, 2.4 across, that the player often passes and no wall hides. None lies on the plaza or the

@@ -23,7 +23,9 @@ constexpr float HalfPumpBay = 1.65f;
 constexpr float HalfParkingBay = 1.5f;
 /// The first pumps are bought within minutes, and need no padlock to say when.
 constexpr std::size_t FirstLockedPump = 2;
-const Vec3 ParkingBuyPlace{-3.4f, 0, SitePlan::ParkingIslandOffset - 0.05f};
+/// North of the island's middle, so that the buy point's trigger, which reaches south of the plate, stays
+/// clear of the lane into the bay.
+const Vec3 ParkingBuyPlace{-3.4f, 0, SitePlan::ParkingIslandOffset + 0.3f};
 
 Rect Across(float south, float north) {
     return Between({SitePlan::IslandWest, south}, {SitePlan::IslandEast, north});

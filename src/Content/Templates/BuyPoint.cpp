@@ -20,9 +20,6 @@ namespace {
 
 /// How much larger than their models the marks are.
 constexpr float MarkScale = 1.25f;
-/// The camera looks north and down, so a person who walks north onto a buy point sees their body cover the
-/// plate while their feet are still a step short of it. The trigger reaches that much further to the south.
-constexpr float SouthReach = 0.45f;
 const Vec3 Laid{90, 0, 0};
 
 SceneObject& AddCard(SceneObject& parent, std::string_view name, Vec2 place) {
@@ -52,7 +49,7 @@ void AddOffer(BuyPointController& point, SceneObject& part) {
 
 BuyPointController& AddBuyPoint(SceneObject& parent, Vec3 position, Setting setting, BuyReach reach) {
     // With the character's centre anywhere on the plate, its body is in the trigger.
-    const float south = reach == BuyReach::SouthToo ? SouthReach : 0;
+    const float south = reach.south;
     SceneObject& object = AddTrigger(parent.AddChild("BuyPoint", position).SetActive(false),
                                      {1.8f, 1.8f + south}, {0, 0, -south / 2});
     auto& point = object.Add<BuyPointController>();

@@ -44,13 +44,15 @@ const WorkerPlaces WorkerPosts[] = {{{-0.3f, 0, 7.5f}, {-0.3f, 0, 7.5f}},
                                     {{-5.2f, 0, 2.8f}, {-5.2f, 0, 2.8f}},
                                     {{-3.6f, 0, 2.9f}, {East + 1.45f, 0, -2.5f}}};
 
+/// The band lies between the counters' stands and the grills, with room for little more than the plates.
+constexpr BuyReach KitchenReach{0.1f};
+
 /// A station of the kitchen, which is sold and upgraded in the free band.
 Structure KitchenStructure(SceneObject& room, const char* id, Vec2 place, float buyPointX, Setting setting,
-                           float buyPointZ = BuyPointsZ) {
+                           float buyPointZ = BuyPointsZ, BuyReach reach = KitchenReach) {
     Structure structure(room, id, setting, {place.x, 0, place.y});
     const Vec3 buyPoint{buyPointX - place.x, 0, buyPointZ - place.y};
-    // The row lies between the counters' stands and the grills, with no room for a longer reach.
-    return structure.SoldAt(buyPoint, BuyReach::PlateOnly).UpgradedAt(buyPoint, BuyReach::PlateOnly);
+    return structure.SoldAt(buyPoint, reach).UpgradedAt(buyPoint, reach);
 }
 
 /// The north wall is no higher than the sides, so that the cars behind it show.
@@ -87,12 +89,16 @@ void Furnish(SceneObject& room, Setting setting) {
 void AddKitchen(SceneObject& room, KitchenController& kitchen, Setting setting) {
     // The second grill is sold a little west of its middle, clear of the cook's mark at the boxing table, and
     // the first one further west, so that a body standing in the one, which swells, is clear of the other.
+    // The cook's mark leaves the second one's trigger no reach beyond its plate.
     struct GrillPlace {
         const char* id;
         float x, buyPointX;
+        BuyReach reach;
     };
-    for (const auto& [id, x, buyPointX] : {GrillPlace{"grill-1", -5, -5.4f}, {"grill-2", -2.5f, -2.75f}}) {
-        Structure grill = KitchenStructure(room, id, {x, GrillsZ}, buyPointX, setting, GrillBuyPointsZ);
+    for (const auto& [id, x, buyPointX, reach] :
+         {GrillPlace{"grill-1", -5, -5.4f, KitchenReach}, {"grill-2", -2.5f, -2.75f, BuyReach::PlateOnly}}) {
+        Structure grill =
+            KitchenStructure(room, id, {x, GrillsZ}, buyPointX, setting, GrillBuyPointsZ, reach);
         WrapUntilBought(grill);
         kitchen.grills.emplace_back(AddGrill(grill));
     }
@@ -131,8 +137,9 @@ void AddExtension(SceneObject& room, CafeZoneController& zone, Setting setting) 
     const Vec3 aisle{0, 0, AisleZ - middle.z};
     Structure structure(room, "cafe-area-2", setting, middle);
     // In the dining room, between the door and the till's line: its aisle has no room for a buy point clear
-    // of where the tables beside it are cleared.
-    structure.SoldAt(Vec3{2.9f, 0, -4.5f} - middle);
+    // of where the tables beside it are cleared. Far enough north of the bin that a body in the bin's trigger
+    // is clear of the buy point's, which reaches south of its plate.
+    structure.SoldAt(Vec3{2.9f, 0, -4.05f} - middle);
     SceneObject& unbuilt = structure.AreaOnlyAt(0);
     AddWall(unbuilt, {half.x, -half.y}, half, WallKind::Side, setting);
     AddBuildingSite(unbuilt.AddChild("Plot", -middle), WingPlot, Models::Room::Cafe, setting);

@@ -18,12 +18,12 @@ public:
     Structure(SceneObject& parent, std::string id, Setting setting, Vec3 position = {});
 
     /// Level 1 is bought there. Keep it 1.3 clear of whatever solid thing appears.
-    Structure& SoldAt(Vec3 position, BuyReach reach = BuyReach::SouthToo);
+    Structure& SoldAt(Vec3 position, BuyReach reach = {});
     /// Until it can be bought, a padlock stands in place of the buy point. The camera shows the padlock when
     /// the other structure, if one is named, is bought.
     Structure& Locked(std::string lookAfterStructureId = {});
     /// Every further level is bought there.
-    Structure& UpgradedAt(Vec3 position, BuyReach reach = BuyReach::SouthToo);
+    Structure& UpgradedAt(Vec3 position, BuyReach reach = {});
 
     /// A new object for what is there from that level on. It swells about its origin when it appears.
     SceneObject& Area(int level = 1, Vec3 position = {});

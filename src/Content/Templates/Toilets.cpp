@@ -30,9 +30,11 @@ constexpr float East = Toilets::Width / 2;
 /// the wall beside it is in neither, even after crossing one on the way there.
 constexpr float OutsideX = East + 1.85f;
 constexpr float BesideDoor = 1.7f;
-/// A buy point's trigger reaches further to the south, so the one north of the way in stands as much further
-/// off, to leave the doorway's northern half clear.
-constexpr float NorthOfDoor = BesideDoor + 0.45f;
+/// A buy point's trigger reaches further to the south, so the one north of the way in stands further off, to
+/// leave the doorway's northern half clear. An ad island lies north of it, so it stands no further off than
+/// that, and its trigger reaches a little less far.
+constexpr float NorthOfDoor = BesideDoor + 0.55f;
+constexpr BuyReach NorthOfDoorReach{0.65f};
 
 struct StallRow {
     const char* structureId;
@@ -47,8 +49,8 @@ struct StallRow {
 /// Returns what the structure opens.
 SceneObject& AddStalls(SceneObject& room, const StallRow& row, ToiletController& zone, Setting setting) {
     Structure structure(room, row.structureId, setting, {row.x, 0, StallsZ});
-    // The bin stands a step south of where the stalls are sold.
-    SceneObject& area = structure.SoldAt({row.buyPointX, 0, -2.45f}, BuyReach::PlateOnly).Area();
+    // The bin stands a step south of where the stalls are sold, which leaves their trigger little reach.
+    SceneObject& area = structure.SoldAt({row.buyPointX, 0, -2.45f}, BuyReach{0.2f}).Area();
     WrapUntilBought(structure);
     auto& pile = AddMoneyPile(area, {row.moneyX - row.x, 0, MoneyZ - StallsZ}, row.structureId, setting);
     for (int i = 0; i < row.count; ++i)
@@ -78,7 +80,7 @@ void AddExtensionSite(SceneObject& parent, float east, Setting setting) {
 void AddExtension(SceneObject& room, ToiletController& zone, Setting setting) {
     constexpr float Half = Toilets::ExtensionWidth / 2;
     Structure structure(room, "toilet-area-2", setting, {-East - Half, 0, 0});
-    structure.SoldAt({Half + East + OutsideX, 0, DoorZ + NorthOfDoor});
+    structure.SoldAt({Half + East + OutsideX, 0, DoorZ + NorthOfDoor}, NorthOfDoorReach);
     SceneObject& unbuilt = structure.AreaOnlyAt(0);
     AddWall(unbuilt, {Half, -North}, {Half, North}, WallKind::Side, setting);
     AddExtensionSite(unbuilt, Half, setting);

@@ -1,3 +1,4 @@
+#include "Content/Models/Figure.h"
 #include "Content/Models/Paving.h"
 #include "Content/Models/Vehicles.h"
 #include "Content/Scenes/DesignPlan.h"
@@ -14,6 +15,7 @@
 #include "Root/Cafe/CafeTableController.h"
 #include "Root/Cafe/CafeTableSeatPlaceController.h"
 #include "Root/Camera/CameraScheduler.h"
+#include "Root/Camera/PlayerCamera.h"
 #include "Root/Car/CarManagementController.h"
 #include "Root/Character/MoneyTaker.h"
 #include "Root/Character/Player.h"
@@ -50,6 +52,7 @@
 #include "drive/Purchases.h"
 
 #include <map>
+#include <ranges>
 #include <set>
 
 using namespace Root::GasProduction;
@@ -92,6 +95,31 @@ std::vector<Vec3> CornersOf(const Bounds& box) {
     for (int i = 0; i < 8; ++i)
         corners.push_back(glm::mix(box.min, box.max, glm::bvec3(i & 1, i & 2, i & 4)));
     return corners;
+}
+
+/// How far a person's feet stand short of a spot on the ground when, seen from the camera that follows them,
+/// the top of their figure covers it.
+Vec2 FeetShortOfWhatTheFigureCovers() {
+    const auto* follower = Scenes::FindFirst<Root::Camera::PlayerCamera>();
+    const Vec3 eye =
+        Axis::Up * follower->heightOffset - Camera::Main()->GetObject().Forward() * follower->maxDistance;
+    const Vec3 top = Content::Models::FigureTopPoint;
+    return OnGround(top + (top - eye) * (top.y / (eye.y - top.y)));
+}
+
+/// How far the trigger lies from the way that whoever comes out of the door takes, a little off its middle,
+/// for a few steps.
+float GapToTheWayOut(const Root::Environment::DoorController& door, const Drive::Outline& trigger) {
+    constexpr float OffTheMiddle = 0.3f;
+    constexpr float StepsOut = 2.5f;
+    const Vec2 out = OnGround(door.outPoint->Position());
+    const Vec2 way = Normalized(out - OnGround(door.innerPoint->Position()));
+    const Vec2 across{-way.y, way.x};
+    float nearest = INFINITY;
+    for (float along = 0; along <= StepsOut; along += 0.05f)
+        for (const float off : {-OffTheMiddle, 0.f, OffTheMiddle})
+            nearest = std::min(nearest, Drive::DistanceOutside(trigger, out + way * along + across * off));
+    return nearest;
 }
 
 /// How far apart two marks' triggers are; 0 where they overlap.
@@ -551,9 +579,11 @@ TEST_P(LotRulesTest, AllIsSoldAndNothingLandsOnThePlayerOrShutsThemIn) {
 TEST_P(LotRulesTest, WhereverAMarkIsDrawnTheCharacterStandsInItsTrigger) {
     // Each mark that fails is told once, with the first purchase after which it does.
     std::set<std::string> failed;
-    // From the camera, a body a step south of a buy point already covers it, and is served there, unless a
-    // mark that comes later lies so near that a body would be in both. Those are judged at the end.
+    // From the camera, a body whose feet are still short of a buy point already covers its middle with its
+    // head, and is served there, unless a mark that comes later, or the way out of a door, lies so near that
+    // a body would be in both. Those are judged at the end.
     std::map<std::string, std::pair<Drive::Mark, std::string>> shortToTheSouth;
+    const Vec2 coveredAhead = FeetShortOfWhatTheFigureCovers();
     const auto check = [&](std::string_view when) {
         const float reach = Drive::PlayerReach();
         for (const Drive::Mark& mark : Drive::SurveyMarks(Drive::Hidden::Include)) {
@@ -561,18 +591,28 @@ TEST_P(LotRulesTest, WhereverAMarkIsDrawnTheCharacterStandsInItsTrigger) {
             // The tanker's stand is walked at from the open ground to the south, and a body a metre short
             // of it covers it with head and shoulders.
             const bool isTanker = mark.kind == "holder" && mark.name == "tanker";
-            for (const Vec2& step : {Vec2{0, 0}, Vec2{0, -PlayerRadius}, Vec2{0, -1}}) {
-                if ((step.y == -PlayerRadius && mark.kind != "buy") || (step.y == -1 && !isTanker))
+            const bool isBuy = mark.kind == "buy";
+            const Vec2 middle = Drive::MiddleOf(mark.drawn);
+            const auto [left, right] = std::ranges::minmax(mark.drawn | std::views::transform(&Vec2::x));
+            const Vec2 shortOfTheMiddle = -coveredAhead;
+            for (const Vec2& step : {Vec2{0, 0}, shortOfTheMiddle, Vec2{0, -1}}) {
+                if ((step == shortOfTheMiddle && !isBuy) || (step.y == -1 && !isTanker))
                     continue;
+                // Short of a buy point, the feet of a figure whose head covers the point's middle row, with
+                // its body anywhere within the point's width.
+                const auto feet = [&](Vec2 point) {
+                    const float across = std::clamp(point.x, left + PlayerRadius, right - PlayerRadius);
+                    return step == shortOfTheMiddle ? Vec2{across, middle.y} + step : point + step;
+                };
                 float worst = 0;
                 Vec2 where{0};
                 for (const Vec2& point : mark.drawn)
-                    if (const float beyond = Drive::DistanceOutside(mark.trigger, point + step) - reach;
+                    if (const float beyond = Drive::DistanceOutside(mark.trigger, feet(point)) - reach;
                         beyond > worst)
-                        std::tie(worst, where) = std::pair(beyond, point + step);
+                        std::tie(worst, where) = std::pair(beyond, feet(point));
                 const std::string told = fmt::format("{} after {}: drawn {} beyond its trigger at {}, {}",
                                                      name, when, worst, where.x, where.y);
-                if (worst > 0.01f && step.y == -PlayerRadius)
+                if (worst > 0.01f && step == shortOfTheMiddle)
                     shortToTheSouth.try_emplace(name, mark, told);
                 else if (worst > 0.01f && failed.insert(name).second)
                     ADD_FAILURE() << told;
@@ -590,10 +630,16 @@ TEST_P(LotRulesTest, WhereverAMarkIsDrawnTheCharacterStandsInItsTrigger) {
     });
 
     const std::vector<Drive::Mark> all = Drive::SurveyMarks(Drive::Hidden::Include);
+    const auto doors = Scenes::FindAll<Root::Environment::DoorController>(Inactive::Include);
     for (const auto& [name, found] : shortToTheSouth)
-        if (std::ranges::none_of(all, [&](const Drive::Mark& other) {
-                return other.kind != "buy" &&
-                       GapBetweenTriggers(found.first, other) < 2 * Drive::PlayerReach() + PlayerRadius;
+        if (std::ranges::none_of(all,
+                                 [&](const Drive::Mark& other) {
+                                     return other.kind != "buy" &&
+                                            GapBetweenTriggers(found.first, other) <
+                                                2 * Drive::PlayerReach() + PlayerRadius;
+                                 }) &&
+            std::ranges::none_of(doors, [&](const auto* door) {
+                return GapToTheWayOut(*door, found.first.trigger) < Drive::PlayerReach() + PlayerRadius;
             }))
             ADD_FAILURE() << found.second;
 
@@ -704,25 +750,15 @@ TEST_P(LotRulesTest, NoBodyStandsOnAnAdIslandAndInABuyPointAtOnce) {
 TEST_P(LotRulesTest, NoBuyPointLiesAcrossTheWayThroughADoor) {
     // Whoever comes out of a door, a little off its middle, and lets go of the stick a few steps further
     // stands still there: a buy point on that way would be paid for unasked.
-    constexpr float OffTheMiddle = 0.3f;
-    constexpr float StepsOut = 2.5f;
     ExpectApartAfterEveryPurchase([&](const TellGap& tell) {
-        for (const auto* door : Scenes::FindAll<Root::Environment::DoorController>()) {
-            const Vec2 out = OnGround(door->outPoint->Position());
-            const Vec2 way = Normalized(out - OnGround(door->innerPoint->Position()));
-            const Vec2 across{-way.y, way.x};
+        for (const auto* door : Scenes::FindAll<Root::Environment::DoorController>())
             for (const auto* point : Scenes::FindAll<BuyPointController>()) {
-                const Drive::Outline trigger = Drive::FootprintOf(point->Get<Collider>());
-                float nearest = INFINITY;
-                for (float along = 0; along <= StepsOut; along += 0.05f)
-                    for (const float off : {-OffTheMiddle, 0.f, OffTheMiddle})
-                        nearest = std::min(nearest,
-                                           Drive::DistanceOutside(trigger, out + way * along + across * off));
+                const Vec2 out = OnGround(door->outPoint->Position());
                 const std::string pair = fmt::format("buy {} before the door at {:.1f}, {:.1f}",
                                                      point->ProductionStructureId(), out.x, out.y);
-                tell(pair, nearest, Drive::PlayerReach());
+                tell(pair, GapToTheWayOut(*door, Drive::FootprintOf(point->Get<Collider>())),
+                     Drive::PlayerReach());
             }
-        }
     });
 }
 
