@@ -25,7 +25,7 @@ constexpr float HalfParkingBay = 1.5f;
 constexpr std::size_t FirstLockedPump = 2;
 /// North of the island's middle, so that the buy point's trigger, which reaches south of the plate, stays
 /// clear of the lane into the bay.
-const Vec3 ParkingBuyPlace{-3.4f, 0, SitePlan::ParkingIslandOffset + 0.3f};
+const Vec3 ParkingBuyPlace{-3.4f, 0, SitePlan::ParkingIslandOffset + 0.35f};
 
 Rect Across(float south, float north) {
     return Between({SitePlan::IslandWest, south}, {SitePlan::IslandEast, north});

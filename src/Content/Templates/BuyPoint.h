@@ -12,7 +12,7 @@ namespace Content::Templates {
 /// body there. Less where the ground to the south leaves no room: where a mark or a way there would leave a
 /// body in both.
 struct BuyReach {
-    float south = 0.8f;
+    float south = 0.85f;
 
     /// Over the plate alone.
     static const BuyReach PlateOnly;

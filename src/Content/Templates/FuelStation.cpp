@@ -39,7 +39,7 @@ constexpr Vec3 SlabSize{4, 2, 3.2f};
 /// North of the tank, off the ways between the start, the tanker, the pumps and the tank's stand, and so far
 /// off the slab that the buy point's trigger, which reaches south of the plate, stays a body's breadth from
 /// it.
-const Vec3 TankBuyPlace{0, 0, 3.65f};
+const Vec3 TankBuyPlace{0, 0, 3.75f};
 /// Small enough to leave a gap between it and the tank.
 constexpr float TankerScale = 0.86f;
 /// From the tanker.

@@ -76,7 +76,7 @@ StoreCashierController& AddCashier(SceneObject& room, Setting setting) {
     Structure structure(room, "shop-cashier", setting, TillPlace);
     // Sold far enough north of the till that the trigger, which reaches south of the plate, leaves a body's
     // breadth before the counter.
-    structure.SoldAt({-0.6f, 0, 2.6f}).UpgradedAt({-1.95f, 0, -2.9f});
+    structure.SoldAt({-0.6f, 0, 2.65f}).UpgradedAt({-1.95f, 0, -2.9f});
     return AddTill<StoreCashierController>(structure, setting, TillLine::AtRightEnd);
 }
 
