@@ -17,7 +17,8 @@ class Structure {
 public:
     Structure(SceneObject& parent, std::string id, Setting setting, Vec3 position = {});
 
-    /// Level 1 is bought there. Keep it 1.3 clear of whatever solid thing appears.
+    /// Level 1 is bought there. Keep it 1.3 clear of whatever solid thing appears, and 2.1 to the south of
+    /// it, where the buy point's trigger reaches further.
     Structure& SoldAt(Vec3 position, BuyReach reach = {});
     /// Until it can be bought, a padlock stands in place of the buy point. The camera shows the padlock when
     /// the other structure, if one is named, is bought.
