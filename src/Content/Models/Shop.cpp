@@ -51,8 +51,8 @@ MeshPtr WarehouseRack() {
 
 MeshPtr Pallet() {
     return Once([] {
-        return Standing({Box({0.16f, 0.13f, 1.26f}, Bark).Row(3, {0.62f, 0, 0}),
-                         Box({1.5f, 0.07f, 0.25f}, Wood.Lighter(0.15f)).Row(4, {0, 0, 0.35f}).Up(0.13f)});
+        return Standing({Box({0.16f, 0.13f, 1.08f}, Bark).Row(3, {0.62f, 0, 0}),
+                         Box({1.5f, 0.07f, 0.25f}, Wood.Lighter(0.15f)).Row(4, {0, 0, 0.275f}).Up(0.13f)});
     });
 }
 

@@ -26,8 +26,10 @@ constexpr float Half = Shop::Size / 2;
 constexpr float AisleZ = 2.6f;
 /// Against the east wall, so that the line, which reaches the south one when full, shuts nobody in.
 const Vec3 TillPlace{Half - Models::WallThickness / 2 - 1.4f, 0, -0.7f};
-/// In the corner beside the door, so that whoever walks at the boxes from outside comes in by the door.
-const Vec3 WarehousePlace{4.3f, 0, 5.2f};
+/// In the corner beside the door, so that whoever walks at the boxes from outside comes in by the door. Its
+/// pallet lies north of the doorway, in line with the end of the wall, so that whoever comes in along the
+/// wall meets no corner of it.
+const Vec3 WarehousePlace{4.3f, 0, 5.35f};
 /// Far enough south of the first shelf that whoever stocks it does not stand on the buy point too.
 const Vec3 WorkerPost{-1.6f, 0, 1.55f};
 const Vec3 TablePlaces[] = {{-0.5f, 0, 5}, {-4.4f, 0, -0.8f}, {-0.4f, 0, -0.8f}, {-4.35f, 0, 5}};
@@ -54,11 +56,11 @@ ProductTableController& AddTable(SceneObject& room, int index, Setting setting) 
 
 WarehouseManufacturerController& AddWarehouse(SceneObject& room, Setting setting) {
     // Against the east wall, so that no nook is left between them.
-    const Vec3 pallet{0.8f, 0, -1.3f};
+    const Vec3 pallet{0.8f, 0, -1.04f};
     Structure structure(room, "shop-warehouse", setting, WarehousePlace);
     // Sold to the south-west of where it stands, off the cashier's mark and the tray behind the till, and
     // off the front of the first shelf.
-    SceneObject& area = structure.SoldAt({-3.0f, 0, -3.65f}).Area();
+    SceneObject& area = structure.SoldAt({-3.0f, 0, -3.8f}).Area();
     WrapUntilBought(structure);
     AddProp(area, Models::WarehouseRack(), {});
     AddProp(area, Models::Pallet(), pallet);

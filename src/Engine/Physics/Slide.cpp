@@ -112,15 +112,41 @@ private:
             const Vec3 normal = Flat(gap.normal);
             if (gap.distance > Skin || Length(normal) < 0.9f || dot(heading, Normalized(normal)) > -HeadOn)
                 continue;
-            // Against a face the walker is stopped, as it should be; only an edge is walked round.
+            // Against a face the walker is stopped, as it should be, unless its body reaches past the end of
+            // the face: there it slips round the edge as round a post.
             const Vec3 local = glm::transpose(other->axes) * Normalized(normal);
-            if (std::max(std::abs(local.x), std::abs(local.z)) > 0.999f)
+            if (std::max(std::abs(local.x), std::abs(local.z)) > 0.999f) {
+                if (const auto way = WayToOpenEnd(*other, std::abs(local.x) > 0.999f ? 2 : 0, heading))
+                    return way;
                 continue;
+            }
             const Vec3 aside = Normalized(Vec3(-normal.z, 0, normal.x));
             const Vec3 leaning = heading - Normalized(normal) * dot(heading, Normalized(normal));
             return dot(leaning, aside) < -Rounding ? -aside : aside;
         }
         return std::nullopt;
+    }
+
+    /// Along the face of a box, whose upright edges lie along its local axis `along`, to the edge that the
+    /// walker's body reaches past, when the walker does not lean away from it and round the edge it has room.
+    std::optional<Vec3> WayToOpenEnd(const Volume& box, int along, Vec3 heading) const {
+        const Vec3 offset = glm::transpose(box.axes) * (_volume.center - box.center);
+        const float shortOfEnd = box.half[along] - std::abs(offset[along]);
+        if (shortOfEnd >= _volume.radius)
+            return std::nullopt;
+        Vec3 localWay{0};
+        localWay[along] = offset[along] < 0 ? -1.f : 1.f;
+        const Vec3 way = Normalized(Flat(box.axes * localWay));
+        if (dot(heading, way) < -Rounding)
+            return std::nullopt;
+        Volume round = _volume;
+        round.center += way * (std::max(shortOfEnd, 0.f) + _volume.radius);
+        // A wall that goes on in another piece closes the end; ground that it would stand on there does not.
+        for (const Volume* other : Boxes())
+            if (const Gap gap = GapBetween(round, *other);
+                other != &box && gap.distance < Skin && gap.normal.y <= GroundSlope)
+                return std::nullopt;
+        return way;
     }
 
     std::vector<const Volume*> Boxes() const {

@@ -126,8 +126,13 @@ void CarFuellerController::SetUpNozzle(GasNozzleController& nozzle) {
 
 void CarFuellerController::Update() {
     CarFuelTask* task = FuelTask();
-    if (task && car->IsReachedTarget(1))
+    if (task && car->IsReachedTarget(1)) {
+        const auto holder = task->GasPumpController->HolderOf(task->FuelType);
+        if (!std::exchange(_hasAsked, true) && holder)
+            holder->OfferNozzle();
         ShowProgress(*task);
+    }
+    _hasAsked &= bool(task);
     if (task && _nozzle)
         Fill(*task);
     else if (!task && !_nozzle)

@@ -71,6 +71,8 @@ private:
 
     Ref<GasNozzleController> _nozzle;
     bool _isVisible = false;
+    /// The car has stopped at its pump and asked the holder of its fuel for the nozzle.
+    bool _hasAsked = false;
     Ref<UI::SceneUI::ActionIndicatorUIController> _actionIndicator;
 };
 

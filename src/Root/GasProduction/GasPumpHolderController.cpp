@@ -47,8 +47,10 @@ void GasPumpHolderController::OnTriggerEnter(Collider& other) {
 
 void GasPumpHolderController::OnTriggerStay(Collider& other) {
     // A player who came in while the holder was locked, or while its nozzle was away, is served once
-    // it can be done; but only once a visit, or a nozzle just taken would go straight back.
-    if (_isBlocked || _isPlayerServed || !other.HasTag(Tags::Player) || WasJustUsed())
+    // it can be done; but only once a visit, or a nozzle just taken would go straight back. A car that
+    // comes for this fuel serves a player who waits here with empty hands once more.
+    const bool isOffered = _isOffered && !nozzle->IsBusy;
+    if (_isBlocked || (_isPlayerServed && !isOffered) || !other.HasTag(Tags::Player) || WasJustUsed())
         return;
     auto& carry = other.Get<EntityCarryController>();
     if (!CanServe(carry))
@@ -81,6 +83,7 @@ void GasPumpHolderController::ReleaseAnotherNozzleInHands(const EntityCarryContr
 void GasPumpHolderController::TakeOrReleaseGasNozzle(EntityCarryController& carry, bool isPlayer) {
     if (!CanServe(carry))
         return;
+    _isOffered = false;
     if (nozzle->IsBusy)
         TakeNozzleBack(carry, isPlayer);
     else

@@ -41,6 +41,9 @@ public:
     void RememberPlayer(Character::EntityCarryController& carry) { _currentPlayerCarryController = carry; }
     /// An arrow shows over the holder until the nozzle is taken.
     void EnableTrainArrow();
+    /// A car has come for this holder's fuel: a player who stands in the trigger with empty hands, having
+    /// put the nozzle back, is handed it again.
+    void OfferNozzle() { _isOffered = true; }
 
     /// A blocked holder takes no notice of the player.
     bool IsBlocked() const { return _isBlocked; }
@@ -68,6 +71,8 @@ private:
     std::optional<Engine::UtcTime> _lastUseTime;
     /// The player's trigger has acted, or was ignored as too soon, since the player last came in.
     bool _isPlayerServed = false;
+    /// Set from a car's arrival until the nozzle next goes out or comes back.
+    bool _isOffered = false;
     Ref<Character::EntityCarryController> _currentPlayerCarryController;
 };
 

@@ -236,9 +236,11 @@ void GoalClearanceUIController::Follow(const WrappedElement& element, Moved& mov
         return;
     }
     if (!room.Joins(moved.shift, moved.shift)) {
-        // A place that now covers the goal is left at once, for the nearest free one.
+        // A place that now covers the goal is left at once: for home, once the goal has passed it, else for
+        // the nearest free place. Pushed on from one place to the next, it would run ahead of a goal that
+        // sweeps along its line, as when the camera glides back from a look, far from home.
         moved.clearSeconds = 0;
-        return Place(element, moved, *room.Nearest(moved.shift));
+        return Place(element, moved, *nearHome == 0 ? 0 : *room.Nearest(moved.shift));
     }
     if (*nearHome == moved.shift) {
         moved.clearSeconds = 0;

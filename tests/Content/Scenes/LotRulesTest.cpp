@@ -4,6 +4,7 @@
 #include "Content/Scenes/DesignPlan.h"
 #include "Content/Scenes/Grounds.h"
 #include "Content/Scenes/SecondPlan.h"
+#include "Content/Templates/Rooms.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/MeshRenderer.h"
 #include "Engine/Navigation/NavigationGraph.h"
@@ -218,15 +219,36 @@ protected:
         });
     }
 
-    /// Whether the player can walk from their start to the place, on the lot as it now is.
-    bool CanWalkTo(Vec2 place) {
+    /// Takes the ground that the player can walk on from the lot as it now is.
+    void MapTheGround() {
         std::vector<Footprint> obstacles;
         for (const Volume& solid : Solids())
             obstacles.push_back(Footprint::Under(solid));
         ground.SetObstacles(obstacles);
         ground.Rebuild();
+    }
+
+    /// Whether the player can walk from their start to the place, on the lot as it now is.
+    bool CanWalkTo(Vec2 place) {
+        MapTheGround();
         return Distance(ground.FindPath(*ground.Nearest(OnGround(plan.playerStart)), place).back(), place) <
                0.1f;
+    }
+
+    /// How long the shortest way is that the character can walk from one place to the other, on the ground
+    /// as last mapped; infinite where either place is off the ground that it reaches from its start.
+    float WayLength(Vec2 from, Vec2 to) {
+        const Vec2 start = OnGround(plan.playerStart);
+        const auto isReached = [&](Vec2 place) {
+            return Distance(ground.FindPath(*ground.Nearest(start), place).back(), place) < 0.05f;
+        };
+        if (!isReached(from) || !isReached(to))
+            return INFINITY;
+        const auto path = ground.FindPath(*ground.Nearest(from), to);
+        float length = 0;
+        for (Vec2 at = from; const Vec2& corner : path)
+            length += Distance(std::exchange(at, corner), corner);
+        return length;
     }
 
     /// The holders whose triggers the player touches on a straight walk.
@@ -797,6 +819,93 @@ TEST_P(LotRulesTest, APushStraightAtACornerOnTheForecourtWalksRoundIt) {
                          Content::SitePlan::IslandEast - Content::SitePlan::IslandWest,
                          plan.Plaza().Max().y - plan.exitRow};
     EXPECT_THAT(CornersThatStopAPushBy(forecourt), testing::IsEmpty());
+}
+
+TEST_P(LotRulesTest, TheCornersOfADoorwayAndOfACarAtAPumpAreWalkedRoundInOneDrag) {
+    // A person who drags from beside a doorway at a place a step through it, or from beside a car waiting at
+    // a pump at the ground between it and the pump and back, a little off, meets the end of the wall or of
+    // the car on the way. They walk along it and round its corner without stopping, in no longer than
+    // the shortest way round takes unhindered, along the curve that the aim off makes, and a few steps more.
+    constexpr float Error = 12;
+    constexpr float Step = 1.2f;
+    constexpr float Open = Content::Templates::DoorwayWidth / 2 - Content::Models::WallThickness / 2;
+    Root::Camera::CameraScheduler::Block("test");
+    std::set<std::string> failed;
+    std::string when = "the start";
+    const auto walkRound = [&](const std::string& corner, Vec2 from, Vec2 to) {
+        const float way = WayLength(from, to);
+        if (!std::isfinite(way))
+            return false;
+        const Drive::Outline near{to + Vec2{-0.05f, -0.05f}, to + Vec2{0.05f, -0.05f},
+                                  to + Vec2{0.05f, 0.05f}, to + Vec2{-0.05f, 0.05f}};
+        const Drive::Mark place{"place", corner, near, near};
+        for (const float aim : {-Error, Error})
+            if (!WalksInto(place, from, aim, false,
+                           (way / std::cos(radians(aim)) + 0.6f) / player->Stats().Speed) &&
+                failed.insert(fmt::format("{} {}", corner, aim)).second)
+                ADD_FAILURE() << corner << " after " << when << ": caught at " << caughtAt.x << ", "
+                              << caughtAt.y << " on the way from " << from.x << ", " << from.y << " to "
+                              << to.x << ", " << to.y << " aimed " << aim;
+        return true;
+    };
+    // The cars' ends are walked round where a pump has been bought, and once all is.
+    const auto survey = [&](bool withCars) {
+        MapTheGround();
+        for (const auto* door : Scenes::FindAll<Root::Environment::DoorController>()) {
+            const Vec2 middle = OnGround(door->Position());
+            const Vec2 in = Normalized(OnGround(door->innerPoint->Position()) - middle);
+            const Vec2 along{in.y, -in.x};
+            int walked = 0;
+            for (const float side : {-1.f, 1.f})
+                for (const float inwards : {-1.f, 1.f})
+                    walked += walkRound(fmt::format("the doorway at {:.1f}, {:.1f}", middle.x, middle.y),
+                                        middle + in * inwards * Step + along * side * (Open + 0.6f),
+                                        middle - in * inwards * Step + along * side * (Open - PlayerRadius));
+            EXPECT_GT(walked, 0) << "the doorway at " << middle.x << ", " << middle.y << " after " << when;
+        }
+        if (!withCars)
+            return;
+        const auto cars = StandCarsAtPumps();
+        Play("wait 0.1");
+        MapTheGround();
+        for (const auto* pump : Scenes::FindAll<GasPumpController>()) {
+            const Vec2 car = OnGround(pump->carPosition->Position());
+            const Vec2 length = OnGround(pump->carPosition->Rotation() * Axis::Forward);
+            Vec2 across = OnGround(pump->carPosition->Rotation() * Axis::Right);
+            if (glm::dot(across, OnGround(pump->Position()) - car) < 0)
+                across = -across;
+            // The ground between the car and the island, a step in from the car's end, where the holders and
+            // the fuel hole are served.
+            const Volume island = pump->Get<Collider>().WorldVolume();
+            const Vec3 side = AtHeight(car + across * (Content::Models::CarSize.x / 2));
+            const float gap = GapBetween(Volume::Sphere(side + Axis::Up, 0.01f), island).distance;
+            for (const float end : {-1.f, 1.f})
+                for (const float out : {Step, 3 * Step}) {
+                    const float half = Content::Models::CarSize.z / 2;
+                    const Vec2 beside =
+                        car + length * end * (half + out) + across * (Content::Models::CarSize.x / 2 - 0.5f);
+                    const std::string corner = fmt::format("pump {}'s car, {} end", pump->number, end);
+                    for (const float in : {1.f, 2 * half - 1})
+                        if (const Vec2 between =
+                                OnGround(side) + across * (gap / 2) + length * end * (half - in);
+                            walkRound(corner, beside, between))
+                            walkRound(corner, between, beside);
+                }
+            // A nozzle taken on the way would hold the character back at the next doorway.
+            for (const auto& holder : pump->nozzleHolders)
+                holder->ReleaseNozzle();
+        }
+        for (const auto& car : cars)
+            car->Destroy();
+        Play("wait 0.1");
+    };
+    survey(true);
+    BuyAll([&](const Site& site, const BuyPointController&) {
+        when = fmt::format("{} {}", site.structureId, site.ProductionStructure()->CurrentLevel);
+        survey(site.structureId.starts_with("pump-"));
+    });
+    when = "all is bought";
+    survey(true);
 }
 
 TEST_P(LotRulesTest, TheFuelLoopIsWalkedStraightFromMarkToMarkAtEveryLevel) {

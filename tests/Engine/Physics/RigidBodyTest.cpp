@@ -96,6 +96,25 @@ TEST_P(RigidBodyTest, AWalkerThatWalksStraightAtAnUprightEdgeSlipsRoundItButStop
     EXPECT_NEAR(walker.Position().x, 0.3f, 0.01f);
 }
 
+TEST_P(RigidBodyTest, AWalkerPressingOnAFaceThatEndsWithinItsWidthSlipsRoundTheEndUnlessTheWallGoesOn) {
+    // The end of a wall beside a doorway, and a wall of two pieces that meet.
+    Box({0, 1, 3}, {2, 2, 2});
+    for (const float x : {20.f, 22.f})
+        Box({x, 1, 3}, {2, 2, 2});
+    // The walker's body is 0.4 wide to either side; the first face ends at x 1.
+    for (const float x : {0.7f, 0.9f}) {
+        RigidBody& walker = Walker({x, 0, 0}, {0, 0, 3});
+        Wait(3);
+        EXPECT_GT(walker.Position().z, 6) << x;
+        walker.GetObject().Destroy();
+        Wait(0.1);
+    }
+    const RigidBody& walker = Walker({20.8f, 0, 0}, {0, 0, 3});
+    Wait(1);
+    ExpectStill(walker);
+    EXPECT_NEAR(walker.Position().x, 20.8f, 0.01f);
+}
+
 TEST_P(RigidBodyTest, AWalkerComesToRestInCornersAndNarrowGapsAndAtACar) {
     for (const float side : {-1, 1}) {
         Box({side * 2, 1, 2}, {6, 2, 0.1f}).GetObject().SetEuler({0, side * 45, 0});

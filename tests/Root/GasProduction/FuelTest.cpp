@@ -180,6 +180,28 @@ TEST_F(FuelTest, APlayerWaitingInsideAHolderIsServedOnceAVisit) {
     EXPECT_FALSE(Held()) << "nor is a nozzle just put back taken again";
 }
 
+TEST_F(FuelTest, ACarThatComesForAHoldersFuelHasItHandedToThePlayerWaitingThere) {
+    const auto& blue = *pump->HolderOf(Blue);
+    Visit(blue);
+    BringBlueCar();
+    EXPECT_EQ(Held(), blue.nozzle.Get()) << "a nozzle in the hand stays there";
+    Gas() = 10;
+    VisitHole();
+    ASSERT_TRUE(Hole().IsBusy());
+
+    const auto& yellow = *second->HolderOf(Yellow);
+    Visit(yellow);
+    Wait(1.5);
+    Visit(yellow);
+    Wait(1.5);
+    ASSERT_FALSE(Held()) << "a nozzle just put back is not taken again";
+    task = cars->GenerateFuelTrainTask(Yellow);
+    ASSERT_EQ(task->GasPumpController, second);
+    ASSERT_TRUE(Eventually([&] { return task->IsReachedTarget; }));
+    Frame(2);
+    EXPECT_EQ(Held(), yellow.nozzle.Get());
+}
+
 TEST_F(FuelTest, TheTankTakesTheTankersNozzleFromAPlayerAlreadyStandingThere) {
     Visit(tank->gasTankPoint->Position());
     tanker->TakeOrReleaseGasNozzle(Hands(), true);

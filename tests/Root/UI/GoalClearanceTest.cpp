@@ -128,6 +128,29 @@ TEST_P(GoalClearanceTest, AButtonSlidesAsideWhereThereIsRoomAndComesBackWhenTheG
     EXPECT_EQ(button.ScreenBounds(), home);
 }
 
+TEST_P(GoalClearanceTest, TheStarsBarLetsAGoalSweepingDownPassAndIsHomeOnceItHas) {
+    // As when the camera glides back to the player from a look: the goal comes in over the top of the screen
+    // and runs down it, some 40 pixels a frame. The stars bar has no room above it, so it gives way below the
+    // goal while the goal crosses its home, and is home again as soon as the goal has passed. A goal with no
+    // words, as the empty tank's, leaves it the whole screen below.
+    auto& goals = SceneUI::TargetDirectionUIController::Instance();
+    goals.ClearTarget("test");
+    goals.SetTarget(*goal, "test", "", 1000);
+    const RectTransform& stars = Named("Stars");
+    const Rect home = stars.ScreenBounds();
+    const float x = home.Center().x, top = ScreenSize().y + 60, bottom = ScreenSize().y * 0.3f;
+    float furthest = 0;
+    for (float y = top; y > bottom; y -= 40) {
+        PutGoalUnder({x, y});
+        Frame();
+        furthest = std::max(furthest, home.y - stars.ScreenBounds().y);
+        if (const auto goalNow = clearance->GoalFootprint();
+            !goalNow.empty() && goalNow[0].Max().y < home.y - 60)
+            EXPECT_EQ(stars.ScreenBounds().y, home.y) << "with the goal under " << y;
+    }
+    EXPECT_LT(furthest, ScreenSize().y * 0.25f);
+}
+
 TEST_P(GoalClearanceTest, AButtonWithNoRoomStepsOutOfSightUntilTheGoalHasGone) {
     // The first button has the edge of the screen on one side and the wallet on the other.
     const RectTransform& button = Named("settingsButton");
