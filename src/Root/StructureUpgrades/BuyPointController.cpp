@@ -4,6 +4,7 @@
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Graphics/WorldText.h"
 #include "Engine/Physics/Collider.h"
+#include "Engine/Physics/Physics.h"
 #include "Root/Character/Player.h"
 #include "Root/Common/Tags.h"
 #include "Root/Economy/EconomyManager.h"
@@ -70,6 +71,13 @@ void BuyPointController::ClearEventsWatchers() {
     sharePaidEvent.Clear();
 }
 
+void BuyPointController::OnEnable() {
+    // A player who stands where a point comes up has not chosen to buy from it. One who was already inside
+    // (the point shown again for its next level) has, and goes on as they were.
+    if (!_isPlayerInside)
+        _waitsForStep = HasPlayerOn();
+}
+
 void BuyPointController::Start() {
     _toiletTrain = Train::ToiletTrainController::Find();
 }
@@ -83,7 +91,7 @@ void BuyPointController::Update() {
             RunOfferDown();
         else
             WaitForOffer();
-    } else if (_isAdMode) {
+    } else if (_isAdMode && !_waitsForStep) {
         _lockedByStartAd = true;
         ChangeAdFiller(_adFillerValue + MeterFillSpeed * Clock::Delta());
     }
@@ -95,10 +103,14 @@ void BuyPointController::OnTriggerEnter(Collider& other) {
 }
 
 void BuyPointController::OnTriggerStay(Collider& other) {
-    if (!other.HasTag(Tags::Player) || _inPurchaseProcess || _isAdMode || _lockedByStartAd ||
-        _payment.IsRunning())
+    if (!other.HasTag(Tags::Player))
         return;
-    if (Player& player = other.Get<Player>(); player.PlayerNotMoving())
+    Player& player = other.Get<Player>();
+    if (!player.PlayerNotMoving())
+        _waitsForStep = false;
+    if (_inPurchaseProcess || _isAdMode || _lockedByStartAd || _waitsForStep || _payment.IsRunning())
+        return;
+    if (player.PlayerNotMoving())
         _payment = Run(Pay(player));
 }
 
@@ -107,6 +119,7 @@ void BuyPointController::OnTriggerExit(Collider& other) {
         return;
     _lockedByStartAd = false;
     _inPurchaseProcess = false;
+    _waitsForStep = false;
     SetPlayerInside(false);
     audioSource->Stop();
 }
@@ -114,6 +127,14 @@ void BuyPointController::OnTriggerExit(Collider& other) {
 void BuyPointController::SetPlayerInside(bool isInside) {
     _isPlayerInside = isInside;
     Tweens::Scale(GetObject(), isInside ? scaleWilePlayerInside : defaultScale, 0.5f);
+}
+
+bool BuyPointController::HasPlayerOn() const {
+    const auto* trigger = GetObject().Find<Collider>();
+    if (!trigger)
+        return false;
+    const auto bodies = Physics::Overlapping(trigger->WorldVolume());
+    return std::ranges::any_of(bodies, [](const Collider* body) { return body->HasTag(Tags::Player); });
 }
 
 void BuyPointController::ShowPrice() {

@@ -75,11 +75,14 @@ public:
 
     /// While the ad is offered the point takes no money.
     bool IsAdMode() const { return _isAdMode; }
+    /// One that came up under the player's feet takes no money until they have moved.
+    bool WaitsForStep() const { return _waitsForStep; }
 
     /// Removes every listener of both events.
     void ClearEventsWatchers();
 
 private:
+    void OnEnable() override;
     void Start() override;
     void Update() override;
     void OnTriggerEnter(Collider& other) override;
@@ -87,6 +90,7 @@ private:
     void OnTriggerExit(Collider& other) override;
 
     void SetPlayerInside(bool isInside);
+    bool HasPlayerOn() const;
     void ShowPrice();
     double Balance() const;
     bool IsPaid() const;
@@ -114,6 +118,8 @@ private:
     /// Also stays set, until the player leaves, after a payment that found no money.
     bool _inPurchaseProcess = false;
     TaskHandle _payment;
+    /// The point came up under the player's feet: it takes nothing until they have moved.
+    bool _waitsForStep = false;
 
     bool _isAdMode = false;
     bool _lockedByStartAd = false;

@@ -181,6 +181,23 @@ TEST_F(BuyPointControllerTest, AKillInMidPaymentLosesNothing) {
     EXPECT_EQ(point->GetRemainMoneyCount(), Money() - 50);
 }
 
+TEST_F(BuyPointControllerTest, APointThatComesUpUnderAStandingPlayerTakesNothingUntilTheyMove) {
+    BuildLot();
+    SetMoney(100);
+    StandAt(First, 0.5);
+    BuyUpTo("pump-1");
+    ASSERT_TRUE(point->IsActiveAndEnabled());
+    Wait(3);
+    EXPECT_EQ(Money(), 100);
+
+    InputFeed::SetKey(Key::D, true);
+    Frame(2);
+    InputFeed::SetKey(Key::D, false);
+    Wait(2);
+    EXPECT_EQ(Money(), 50);
+    EXPECT_EQ(TankRecord().CurrentLevel, 1);
+}
+
 TEST_F(BuyPointControllerTest, APointWithNothingLeftToPayCompletesOnAnEmptyWallet) {
     ProgressManager::SetDouble("x_structure_paid_second_map-gas-tank-1", 70);
     OpenTankWith(0);

@@ -29,7 +29,9 @@ bool GoTo(const Errand& errand, const Lot& lot, Walker& walker) {
     if (errand.manner == PickUp)
         return walker.WalkUpTo(OnGround(errand.station->Position()), PickUpReach);
     const Collider& trigger = TriggerOf(*errand.station);
-    if (errand.manner == Touch && lot.IsPlayerIn(trigger) && walker.StepOutOf(trigger))
+    const auto* point = dynamic_cast<const BuyPointController*>(errand.station.Get());
+    const bool mustStep = errand.manner == Touch || (point && point->WaitsForStep());
+    if (mustStep && lot.IsPlayerIn(trigger) && walker.StepOutOf(trigger))
         walker.Stand(0.2);
     return errand.station && walker.WalkInto(trigger);
 }
