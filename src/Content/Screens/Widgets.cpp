@@ -4,7 +4,7 @@
 #include "Content/Screens/PopIn.h"
 #include "Root/Animations/MoveAnimationController.h"
 #include "Root/Train/GoalLabelUIController.h"
-#include "Root/UI/GiveWayToGoal.h"
+#include "Root/UI/GiveWay.h"
 #include "Root/UI/SceneUI/ActionIndicatorUIController.h"
 #include "Root/UI/SceneUI/CounterTableUIController.h"
 #include "Root/UI/SceneUI/EmojiUIController.h"
@@ -71,7 +71,7 @@ void BuildActionIndicator(SceneObject& widget) {
 Template Sign(std::string name, std::string picture) {
     return {std::move(name), [picture = std::move(picture)](SceneObject& widget) {
                 widget.Add<SceneFollowUIController>();
-                widget.Add<Root::UI::GiveWayToGoal>();
+                widget.Add<Root::UI::GiveWay>();
                 AddIcon(AddBody(widget, {132, 132}), Filling(), picture);
             }};
 }
@@ -113,7 +113,7 @@ void BuildEmoji(SceneObject& widget) {
 void AddFuelGauge(SceneObject& parent) {
     Slider& bar = AddBar(parent, "FuelGauge", Sized(0, 62), Models::Palette::Green, Colors::White);
     auto& gauge = bar.GetObject().Add<FuelCounterUIController>();
-    bar.GetObject().Add<Root::UI::GiveWayToGoal>();
+    bar.GetObject().Add<Root::UI::GiveWay>();
     gauge.fillBackground = bar.Get<Image>();
     gauge.countSlider = bar;
     gauge.countText = AddLabel(bar, "countText", Filling({22, 4, 10, 4}), Theme::Bold(46));

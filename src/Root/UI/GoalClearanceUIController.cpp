@@ -5,7 +5,7 @@
 #include "Engine/Physics/Collider.h"
 #include "Root/Camera/CameraManager.h"
 #include "Root/Character/Player.h"
-#include "Root/UI/GiveWayToGoal.h"
+#include "Root/UI/GiveWay.h"
 #include "Root/UI/SceneUI/TargetDirectionUIController.h"
 #include "Root/UI/SlideRoom.h"
 
@@ -276,26 +276,34 @@ void GoalClearanceUIController::Hide(Moved& moved, bool isHidden) const {
         moved.group->Fade(1, fadeInSeconds);
 }
 
+std::optional<Rect> GoalClearanceUIController::PlayerSeen() {
+    if (!_playerBody)
+        if (const auto* player = Scenes::FindFirst<Character::Player>())
+            if (Collider* body = player->GetObject().Find<Collider>())
+                _playerBody = *body;
+    if (!_playerBody)
+        return std::nullopt;
+    const auto around = SeenAround(_playerBody->Bounds());
+    return around ? std::optional(Grown(*around, Vec2(gap))) : std::nullopt;
+}
+
 void GoalClearanceUIController::ClearWorldLabels(const std::vector<Rect>& goal) {
-    if (!worldLabels || (goal.empty() && !_isAnyLabelGivingWay))
+    if (!worldLabels)
         return;
     // Finding and measuring them walks every widget over the world, so it is done now and then: as they
     // take longer than that to fade, one gives way about as soon as it would cover the goal.
     if (Clock::Time() - _labelsCheckedAt < MeasureSeconds)
         return;
     _labelsCheckedAt = Clock::Time();
-    _isAnyLabelGivingWay = false;
-    for (GiveWayToGoal* label : worldLabels->FindAllInChildren<GiveWayToGoal>(Inactive::Include)) {
-        // One put away while it gave way is still faded when it shows again, so it is watched until then.
-        if (!label->GetObject().IsActive()) {
-            _isAnyLabelGivingWay |= label->IsGivingWay();
-            continue;
-        }
+    // They give way to the character too, who would otherwise be lost behind a sign or a gauge on the way
+    // past.
+    std::vector<Rect> kept = goal;
+    if (const auto player = PlayerSeen())
+        kept.push_back(*player);
+    for (GiveWay* label : worldLabels->FindAllInChildren<GiveWay>()) {
         const std::optional<Rect> bounds = label->ScreenBounds();
-        const bool givesWay =
-            bounds && std::ranges::any_of(goal, [&](const Rect& part) { return Overlap(*bounds, part); });
-        label->SetGivingWay(givesWay);
-        _isAnyLabelGivingWay |= givesWay;
+        label->SetGivingWay(
+            bounds && std::ranges::any_of(kept, [&](const Rect& part) { return Overlap(*bounds, part); }));
     }
 }
 
@@ -308,13 +316,8 @@ void GoalClearanceUIController::ClearWords(std::vector<Rect> goal) {
         return Place(words, _words, 0);
     }
     // The words are read at the character, who may stand on the goal's mark: they keep off its head too.
-    if (!_playerBody)
-        if (const auto* player = Scenes::FindFirst<Character::Player>())
-            if (Collider* body = player->GetObject().Find<Collider>())
-                _playerBody = *body;
-    if (_playerBody)
-        if (const auto around = SeenAround(_playerBody->Bounds()))
-            goal.push_back(Grown(*around, Vec2(gap)));
+    if (const auto player = PlayerSeen())
+        goal.push_back(*player);
     const auto [text, scale] = FullSize(goalLabel->GetObject());
     if (scale <= 0)
         return;

@@ -28,8 +28,8 @@ public:
     std::vector<WrappedElement> elements;
     /// The goal's text, which no element slides onto or across.
     Ref<Label> goalLabel;
-    /// What holds the labels that hang over the world; those of them that give way to the goal
-    /// (`GiveWayToGoal`) fade while they would cover it.
+    /// What holds the labels that hang over the world; those of them that give way (`GiveWay`) fade while
+    /// they would cover the goal or the character.
     Ref<SceneObject> worldLabels;
     /// Half the side of the square of ground that the goal's mark takes around its target.
     float markRadius = 1.2f;
@@ -77,6 +77,8 @@ private:
     /// Slides the goal's words down, off what they would cover of the goal and of the character.
     void ClearWords(std::vector<Rect> goal);
     void ClearWorldLabels(const std::vector<Rect>& goal);
+    /// The box on the screen around the character, with the gap; none while there is none.
+    std::optional<Rect> PlayerSeen();
 
     std::vector<Moved> _moved;
     double _measuredAt = -INFINITY;
@@ -87,7 +89,6 @@ private:
     Moved _words;
     Ref<Collider> _playerBody;
     double _labelsCheckedAt = -INFINITY;
-    bool _isAnyLabelGivingWay = false;
 };
 
 } // namespace Root::UI

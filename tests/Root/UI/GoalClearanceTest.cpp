@@ -1,5 +1,6 @@
 #include "Engine/Canvas/CanvasGroup.h"
 #include "Engine/Graphics/Camera.h"
+#include "Root/Character/Player.h"
 #include "Root/UI/GoalClearanceUIController.h"
 #include "Root/UI/SceneUI/SceneUIController.h"
 #include "Root/UI/SceneUI/TargetDirectionUIController.h"
@@ -190,7 +191,9 @@ TEST_P(GoalClearanceTest, TheGoalsWordsSlideOffItsMarkAndGoHomeWhenItGoes) {
 }
 
 TEST_P(GoalClearanceTest, ASignOverTheGoalFadesAndComesBackWhenTheGoalHasGone) {
-    PutGoalUnder(ScreenSize() * 0.5f);
+    // Above the character, whom the sign would also give way to.
+    const Vec2 over = ScreenSize() * Vec2(0.5f, 0.72f);
+    PutGoalUnder(over);
     SceneObject& sign = SceneUI::SceneUIController::Instance().CreateNoFuelIndicator(Spawn(goal->Position()));
     const auto& group = sign.Get<CanvasGroup>();
     Wait(1);
@@ -202,10 +205,22 @@ TEST_P(GoalClearanceTest, ASignOverTheGoalFadesAndComesBackWhenTheGoalHasGone) {
     sign.SetActive(true);
     Wait(1);
     EXPECT_EQ(group.alpha, 1);
-    PutGoalUnder(ScreenSize() * 0.5f);
+    PutGoalUnder(over);
     Wait(1);
     EXPECT_EQ(group.alpha, 0);
     SceneUI::TargetDirectionUIController::Instance().ClearTarget("test");
+    Wait(1);
+    EXPECT_EQ(group.alpha, 1);
+}
+
+TEST_P(GoalClearanceTest, ASignOverTheCharacterFadesUntilTheCharacterHasWalkedOn) {
+    SceneUI::TargetDirectionUIController::Instance().ClearTarget("test");
+    const Vec3 place = Scenes::FindFirst<Root::Character::Player>()->Position();
+    SceneObject& sign = SceneUI::SceneUIController::Instance().CreateNoFuelIndicator(Spawn(place));
+    const auto& group = sign.Get<CanvasGroup>();
+    Wait(1);
+    EXPECT_EQ(group.alpha, 0) << "with no goal";
+    StandAt(place + Vec3(6, 0, 0));
     Wait(1);
     EXPECT_EQ(group.alpha, 1);
 }

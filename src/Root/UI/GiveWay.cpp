@@ -1,15 +1,15 @@
-#include "Root/UI/GiveWayToGoal.h"
+#include "Root/UI/GiveWay.h"
 
 #include "Engine/Canvas/RectTransform.h"
 
 namespace Root::UI {
 
-void GiveWayToGoal::Awake() {
+void GiveWay::Awake() {
     CanvasGroup* group = GetObject().Find<CanvasGroup>();
     _group = group ? *group : GetObject().Add<CanvasGroup>();
 }
 
-std::optional<Rect> GiveWayToGoal::ScreenBounds() const {
+std::optional<Rect> GiveWay::ScreenBounds() const {
     if (_parts.empty())
         for (RectTransform* part : GetObject().FindAllInChildren<RectTransform>(Inactive::Include))
             _parts.emplace_back(part);
@@ -28,7 +28,7 @@ std::optional<Rect> GiveWayToGoal::ScreenBounds() const {
     return Rect::At(least, most - least);
 }
 
-void GiveWayToGoal::SetGivingWay(bool isGivingWay) {
+void GiveWay::SetGivingWay(bool isGivingWay) {
     if (std::exchange(_isGivingWay, isGivingWay) == isGivingWay || !_group)
         return;
     Tweens::Kill(*_group);

@@ -6,9 +6,10 @@
 
 namespace Root::UI {
 
-/// Marks a label that hangs over the world as one that fades while it would cover the goal: the goal's mark
-/// and the arrow matter more than what the label says about the place beneath it.
-class GiveWayToGoal : public Component {
+/// Marks a label that hangs over the world as one that fades while it would cover the goal or the character:
+/// the goal's mark, the arrow and where the player is matter more than what the label says about the place
+/// beneath it.
+class GiveWay : public Component {
 public:
     /// Seconds that it takes to fade either way.
     float fadeSeconds = 0.15f;
