@@ -623,8 +623,10 @@ TEST_P(LotRulesTest, WhereverAMarkIsDrawnTheCharacterStandsInItsTrigger) {
                 // Short of a buy point, the feet of a figure whose head covers the point's middle row, with
                 // its body anywhere within the point's width.
                 const auto feet = [&](Vec2 point) {
-                    const float across = std::clamp(point.x, left + PlayerRadius, right - PlayerRadius);
-                    return step == shortOfTheMiddle ? Vec2{across, middle.y} + step : point + step;
+                    if (step != shortOfTheMiddle)
+                        return point + step;
+                    return Vec2{std::clamp(point.x, left + PlayerRadius, right - PlayerRadius), middle.y} +
+                           step;
                 };
                 float worst = 0;
                 Vec2 where{0};
