@@ -92,7 +92,7 @@ TEST_F(GasTrainTest, ItsGoalsLeadThroughToTheEndAcrossARestart) {
         Visit(Train().firstGasPump->HolderOf(wrong)->Position() - Vec3(0, 0, 0.9f));
         EXPECT_FALSE(player->IsAnyInHands());
         for (const char* goal :
-             {"Put the nozzle in the car", "Put the nozzle in the car",
+             {"Take the nozzle and put it in the car", "Take the nozzle and put it in the car",
               "Filled up! Bring the nozzle back to the pump", "Filled up! Bring the nozzle back to the pump"})
             FollowGoal(goal);
     }
@@ -114,6 +114,6 @@ TEST_F(GasTrainTest, ItsCarComesAsSoonAsThePumpIsFree) {
     Wait(1);
     EXPECT_EQ(Train().GetActiveArrowsCount(), 0);
     booking->Complete();
-    FollowGoal("Put the nozzle in the car");
-    FollowGoal("Put the nozzle in the car");
+    FollowGoal("Take the nozzle and put it in the car");
+    FollowGoal("Take the nozzle and put it in the car");
 }
